@@ -1,0 +1,193 @@
+#include "platform/desktop/gl_gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+
+#include "platform/desktop/gl_program.h"
+
+namespace tavik {
+namespace {
+
+class GlTexture : public GpuTexture {
+ public:
+  GlTexture(PixelSize size, const Pixel* pixels) : size(size) {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  ~GlTexture() override {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &name);
+  }
+
+  PixelSize Size() const override { return size; }
+
+  void Update(const Picture& picture, PixelRect area) override {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.size.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &picture.At(area.x, area.y));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+
+  void MakeTarget() {
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error("The graphics driver cannot draw into a texture");
+    }
+  }
+
+  static GLuint NameOf(const GpuTexture* texture) {
+    return texture ? static_cast<const GlTexture*>(texture)->name : 0;
+  }
+
+  static GLuint FramebufferOf(const GpuTexture* texture) {
+    return texture ? static_cast<const GlTexture*>(texture)->framebuffer : 0;
+  }
+
+ private:
+  PixelSize size;
+  GLuint name = 0;
+  GLuint framebuffer = 0;
+  GLuint stencil = 0;
+};
+
+void SetEnabled(GLenum capability, bool enabled) {
+  enabled ? glEnable(capability) : glDisable(capability);
+}
+
+// The window counts its rows from the bottom. Textures are drawn into upside down, and so from the top.
+PixelRect ToGl(PixelRect rect, const GpuPass& pass) {
+  if (!pass.target) rect.y = pass.targetSize.height - rect.y - rect.height;
+  return rect;
+}
+
+void ApplyStencil(const GpuStencil& stencil) {
+  constexpr GLenum kTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+  constexpr GLenum kWrites[] = {GL_KEEP, GL_INCR, GL_DECR};
+
+  SetEnabled(GL_STENCIL_TEST, stencil != GpuStencil{});
+  glStencilFunc(kTests[static_cast<int>(stencil.test)], stencil.reference, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, kWrites[static_cast<int>(stencil.write)]);
+  const bool colors = stencil.write == GpuStencil::Write::Keep;
+  glColorMask(colors, colors, colors, colors);
+}
+
+void Clear(const GpuPass& pass, std::span<const GpuBatch> batches) {
+  glDisable(GL_SCISSOR_TEST);
+  ApplyStencil({});
+
+  GLbitfield buffers = 0;
+  if (pass.clear) {
+    const auto [r, g, b, a] = *pass.clear;
+    glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+    buffers |= GL_COLOR_BUFFER_BIT;
+  }
+  const auto usesStencil = [](const GpuBatch& batch) { return batch.state.stencil != GpuStencil{}; };
+  if (std::ranges::any_of(batches, usesStencil)) buffers |= GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  if (buffers) glClear(buffers);
+}
+
+class GlGpu : public Gpu {
+ public:
+  GlGpu() {
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(GpuVertex, x));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, u));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+  }
+
+  ~GlGpu() override { glDeleteBuffers(1, &vertexBuffer); }
+
+  std::unique_ptr<GpuTexture> CreateTexture(const Picture& picture) override {
+    return std::make_unique<GlTexture>(picture.size, picture.pixels.data());
+  }
+
+  std::unique_ptr<GpuTexture> CreateTarget(PixelSize size) override {
+    auto target = std::make_unique<GlTexture>(size, nullptr);
+    target->MakeTarget();
+    Clear({.clear = Pixel{}}, {});
+    return target;
+  }
+
+  void Draw(const GpuPass& pass, std::span<const GpuVertex> vertices,
+            std::span<const GpuBatch> batches) override {
+    glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::FramebufferOf(pass.target));
+    const PixelRect viewport = ToGl(pass.viewport, pass);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Clear(pass, batches);
+
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    for (const GpuBatch& batch : batches) {
+      Apply(batch.state, pass);
+      glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+  }
+
+  Picture ReadPixels(const GpuTexture& target) override {
+    Picture picture(target.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::FramebufferOf(&target));
+    glReadPixels(0, 0, picture.size.width, picture.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    return picture;
+  }
+
+ private:
+  static void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
+                          reinterpret_cast<const void*>(offset));
+  }
+
+  void Apply(const GpuState& state, const GpuPass& pass) {
+    const GlProgram& program = programs.try_emplace(state.program, state.program).first->second;
+    program.Use(state, pass.target != nullptr);
+
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.secondTexture));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.texture));
+
+    SetEnabled(GL_BLEND, state.blend);
+    ApplyStencil(state.stencil);
+    SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (state.scissor) {
+      const PixelRect scissor = ToGl(*state.scissor, pass);
+      glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    }
+  }
+
+  GLuint vertexBuffer = 0;
+  std::map<GpuProgram, GlProgram> programs;  // Each is compiled when it is first used.
+};
+
+}  // namespace
+
+std::unique_ptr<Gpu> CreateGlGpu() {
+  return std::make_unique<GlGpu>();
+}
+
+}  // namespace tavik

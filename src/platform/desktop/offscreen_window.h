@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/window.h"
+
+namespace tavik {
+
+class GlSurface;
+
+// A window that nobody sees, fed with events by its owner. It needs no display, and no GPU until a picture
+// is first asked for.
+class OffscreenWindow : public Window {
+ public:
+  explicit OffscreenWindow(PixelSize size);
+  ~OffscreenWindow() override;
+
+  void Push(WindowEvent event) { events.push_back(std::move(event)); }
+
+  std::optional<WindowEvent> PollEvent() override;
+  PixelSize Size() const override { return size; }
+  void SetTextInput(bool) override {}
+  Gpu& GetGpu() override;
+  void Present() override {}
+
+ private:
+  PixelSize size;
+  std::deque<WindowEvent> events;
+  std::unique_ptr<GlSurface> surface;
+};
+
+}  // namespace tavik
