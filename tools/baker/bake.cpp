@@ -54,7 +54,7 @@ void RemoveAtlas(const fs::path& folder) {
 
 void RemoveOrphans(const fs::path& output, const Folders& wanted) {
   std::vector<fs::path> orphans;
-  for (const fs::path file : fs::recursive_directory_iterator(output)) {
+  for (const fs::path& file : fs::recursive_directory_iterator(output)) {
     if (file.filename() == kReceipt && !wanted.contains(file.parent_path()))
       orphans.push_back(file.parent_path());
   }
