@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+
+namespace tavik {
+
+/// The root of a piece of UI. With a camera, its node is given the size of the screen and is placed and
+/// scaled to fill that camera's view. Without one it only gives the nodes below it a sorting of their own.
+class Canvas : public Component {
+ public:
+  Sorting sorting;
+
+  void SetCamera(Camera& camera);
+
+  /// Its own camera, else that of the canvas above it, else the main camera.
+  Camera* GetCamera() const;
+
+ private:
+  Ref<Camera> camera_;
+};
+
+}  // namespace tavik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/object.h"
+
+namespace tavik {
+
+struct Sprite;
+
+enum class Shader { Plain, Additive, Bright, HorizontalBlend, Grey, Blur };
+
+struct MaterialProperties {
+  Shader shader = Shader::Plain;
+  Color color = kWhite;
+  float brightness = 1;            ///< Bright and HorizontalBlend.
+  Color brightColor = kWhite;      ///< Bright.
+  const Sprite* source = nullptr;  ///< HorizontalBlend: shown at progress 0.
+  float progress = 0;              ///< HorizontalBlend.
+  Vec2 texelSize{0};               ///< Blur.
+};
+
+/// How something is shaded. Shared through `std::shared_ptr`; its properties can be tweened.
+class Material : public Object, public MaterialProperties {
+ public:
+  explicit Material(const MaterialProperties& properties = {}) : MaterialProperties(properties) {}
+};
+
+}  // namespace tavik
