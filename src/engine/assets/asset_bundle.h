@@ -14,6 +14,8 @@ class AssetBundle {
  public:
   // `path` is "rooms/kitchen". Nothing when the description is missing or damaged.
   static std::unique_ptr<AssetBundle> Load(std::string_view path);
+
+  AssetBundle(std::string_view path, nlohmann::json description);
   ~AssetBundle();
 
   const std::string& Path() const { return path; }
@@ -22,8 +24,6 @@ class AssetBundle {
   std::string SpritePath(std::string_view sprite) const { return path + "/" + std::string(sprite); }
 
  private:
-  AssetBundle();
-
   std::string path;
   std::unique_ptr<nlohmann::json> description;
 };

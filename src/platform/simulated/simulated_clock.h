@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/clock.h"
+
+namespace tavik {
+
+// A clock that moves only when it is told to.
+class SimulatedClock : public Clock {
+ public:
+  explicit SimulatedClock(Instant start) : start(start) {}
+
+  Instant UtcNow() const override {
+    return start + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(uptime));
+  }
+  std::chrono::seconds UtcOffset(Instant) const override { return utcOffset; }
+  double Uptime() const override { return uptime; }
+
+  // Lets time pass.
+  void Advance(double seconds) { uptime += seconds; }
+  // Moves the calendar alone, as a player who sets the device's clock does.
+  void Shift(std::chrono::milliseconds by) { start += by; }
+
+  std::chrono::seconds utcOffset{0};
+
+ private:
+  Instant start;
+  double uptime = 0;
+};
+
+}  // namespace tavik
