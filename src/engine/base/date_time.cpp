@@ -33,9 +33,8 @@ chrono::year_month_day CivilDate(int year, int month, int day) {
 
 // Whether `text` has a digit wherever the pattern has a 0, and the pattern's other characters elsewhere.
 bool Matches(std::string_view text, std::string_view pattern) {
-  return std::ranges::equal(text, pattern, [](char c, char wanted) {
-    return wanted == '0' ? c >= '0' && c <= '9' : c == wanted;
-  });
+  return std::ranges::equal(
+      text, pattern, [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
 }
 
 }  // namespace
@@ -85,7 +84,8 @@ int DateTime::DaysInYear(int year) {
 }
 
 std::string DateTime::ToString() const {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(),
+                     Second());
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
