@@ -23,7 +23,7 @@ Sandbox::Sandbox(FileSystem& files) : SandboxContext(files) {
                        .attribution = &reporting,
                        .crashReporter = &reporting,
                        .notifications = &notifications,
-                       .host = &host};
+                       .host = &host, .remoteConfig = &remoteConfig};
 }
 
 Sandbox::~Sandbox() {

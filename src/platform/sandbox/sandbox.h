@@ -4,6 +4,7 @@
 #include "platform/sandbox/sandbox_consent.h"
 #include "platform/sandbox/sandbox_host.h"
 #include "platform/sandbox/sandbox_notifications.h"
+#include "platform/sandbox/sandbox_remote_config.h"
 #include "platform/sandbox/sandbox_reporting.h"
 #include "platform/sandbox/sandbox_store.h"
 
@@ -19,6 +20,7 @@ class Sandbox : public SandboxContext {
   SandboxReporting reporting{*this};
   SandboxNotifications notifications{*this};
   SandboxHost host{*this};
+  SandboxRemoteConfig remoteConfig{*this};
 
   explicit Sandbox(FileSystem& files);
   ~Sandbox();

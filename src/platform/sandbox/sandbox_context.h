@@ -44,6 +44,7 @@ struct SandboxConditions {
   bool storeDown = false;
   bool storeNeverAnswers = false;
   bool hostMissing = false;
+  bool remoteServicesMissing = false;
   bool consentRequired = false;
   std::string consentError;
 };

@@ -3,6 +3,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/host.h"
 #include "platform/services/notifications.h"
+#include "platform/services/remote_config.h"
 #include "platform/services/reporting.h"
 #include "platform/services/store.h"
 
@@ -21,6 +22,7 @@ struct Services {
   CrashReporter* crashReporter = nullptr;
   Notifications* notifications = nullptr;
   Host* host = nullptr;
+  RemoteConfigService* remoteConfig = nullptr;
 };
 
 inline Services& CurrentServices() {

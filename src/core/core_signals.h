@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/signal.h"
+
+namespace tavik {
+
+/// What the core tells the folders above it. The application connects them.
+struct CoreSignals {
+  /// Coins are about to move: "in" or "out", where, for what, and the change in decimal.
+  static inline Signal<std::string, std::string, std::string, std::string> coinTracking;
+
+  /// A tool's count is about to change: "in" or "out", where, and the tool's index (-1 is the undo).
+  static inline Signal<std::string, std::string, int> boosterTracking;
+
+  /// The name of an analytics event that has no parameters.
+  static inline Signal<std::string> analyticsEvent;
+};
+
+/// How a gain or a loss is named in the tracking signals.
+inline std::string TrackingDirection(int change) { return change > 0 ? "in" : "out"; }
+
+}  // namespace tavik

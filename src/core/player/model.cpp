@@ -1,0 +1,96 @@
+#include "core/player/model.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/player/player_json.h"
+#include "core/player/player_repair.h"
+#include "engine/assets/files.h"
+#include "engine/base/date_time.h"
+
+namespace tavik {
+namespace {
+
+constexpr std::string_view kFileName = PlayerData::kFileName;
+
+}  // namespace
+
+void Model::Load() {
+  PlayerData player = ReadFile();
+  Repair(player, roomExists);
+
+  if (player.tempData.buyStaminaCooldownReduce) Stamina::StaminaFillDuration = Stamina::kReducedFillDuration;
+  if (player.localFirstActiveTime.empty()) {
+    player.localFirstActiveTime = DateTime::Now().ToString();
+    player.localLastActiveTime = player.localFirstActiveTime;
+  }
+
+  PlayerData::current = std::move(player);
+  isLoaded = true;
+}
+
+PlayerData Model::ReadFile() {
+  damagedFileInPlace_ = false;
+  if (!Files::Exists(kFileName)) {
+    ClearData();
+    return {};
+  }
+
+  if (const auto text = Files::Read(kFileName)) {
+    if (text->empty()) return {};
+    if (auto player = ParsePlayerData(*text)) return std::move(*player);
+  }
+
+  spdlog::error("{} is damaged: keeping it aside and starting afresh", kFileName);
+  damagedFileInPlace_ = !Files::KeepAside(kFileName);
+  return {};
+}
+
+bool Model::Save() {
+  PlayerData& player = PlayerData::current;
+  if (!isLoaded || player.homeDesignData.currentRoomId < PlayerHomeDesignData::kFirstRoomId) return false;
+  if (std::ssize(playRoomData.GetDictionary()) < kFewestItemsToSave) return false;
+
+  if (damagedFileInPlace_ && !Files::KeepAside(kFileName)) return false;
+  damagedFileInPlace_ = false;
+
+  player.localLastActiveTime = DateTime::Now().ToString();
+  return Files::Write(kFileName, ToJson(player));
+}
+
+void Model::ClearData() { Files::Write(kFileName, ""); }
+
+void Model::UpdateCurrentRoomItemData(const PlayRoomData::Items& adesignItemDatas) {
+  PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
+  itemsRoomId_ = home.currentRoomId;
+  playRoomData.id = home.currentRoomId;
+  playRoomData.UpdateData(adesignItemDatas);
+
+  const UnlockedRoomData* room = home.GetCurrentUnlockedRoomData();
+  if (!room) return;
+
+  for (const UnlockedDesignItemData& bought : room->boughtItemData) {
+    DesignItemData* item = playRoomData.GetItemData(bought.id);
+    if (!item) continue;
+
+    item->Unlock();
+    item->variantIndex = bought.variantIndex;
+    item->variantUnlockedBits = bought.variantUnlockedBits;
+  }
+}
+
+bool Model::UpdatePlayerHomeDesignData() {
+  if (playRoomData.id == 0) return false;
+
+  PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
+  if (UnlockedRoomData* room = home.GetUnlockedRoomData(itemsRoomId_)) {
+    room->boughtItemData.clear();
+    for (const auto& item : playRoomData.GetDictionary()) {
+      if (item->unlocked) room->boughtItemData.push_back({item->id, item->variantIndex, item->variantUnlockedBits});
+    }
+  }
+
+  home.currentRoomId = playRoomData.id;
+  return true;
+}
+
+}  // namespace tavik
