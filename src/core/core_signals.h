@@ -19,6 +19,8 @@ struct CoreSignals {
 };
 
 /// How a gain or a loss is named in the tracking signals.
-inline std::string TrackingDirection(int change) { return change > 0 ? "in" : "out"; }
+inline std::string TrackingDirection(int change) {
+  return change > 0 ? "in" : "out";
+}
 
 }  // namespace tavik

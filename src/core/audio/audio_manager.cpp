@@ -47,7 +47,9 @@ void AudioManager::PlayCurrentMusic(bool forceReplay) {
   CrossIn(kResumeFade);
 }
 
-Tween AudioManager::CrossIn(float duration) { return FadeMusic(1, duration); }
+Tween AudioManager::CrossIn(float duration) {
+  return FadeMusic(1, duration);
+}
 
 Tween AudioManager::CrossOut(float duration, bool stop) {
   const Tween fade = FadeMusic(0, duration);

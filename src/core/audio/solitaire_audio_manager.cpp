@@ -27,7 +27,9 @@ float VolumeScaleOf(SoundName sound) {
   }
 }
 
-bool IsMusicOn() { return PlayerData::current.playerSetting.musicSetting; }
+bool IsMusicOn() {
+  return PlayerData::current.playerSetting.musicSetting;
+}
 
 }  // namespace
 

@@ -69,6 +69,8 @@ class EventDispatcher : public Singleton<EventDispatcher<Id>> {
   std::map<Id, std::vector<Callback>> allCallbacks_;
 };
 
-inline EventDispatcher<GlobalEventId>& GlobalEvents() { return EventDispatcher<GlobalEventId>::Instance(); }
+inline EventDispatcher<GlobalEventId>& GlobalEvents() {
+  return EventDispatcher<GlobalEventId>::Instance();
+}
 
 }  // namespace tavik

@@ -17,12 +17,12 @@ namespace {
 constexpr std::string_view kHeaderKey = "KEY";
 
 const std::map<std::string, LanguageType> languageTypeTable = {
-    {"English", LanguageType::ENGLISH},       {"Vietnamese", LanguageType::VIETNAMESE},
-    {"French", LanguageType::FRENCH},         {"Japanese", LanguageType::JAPANESE},
-    {"Korean", LanguageType::KOREAN},         {"Chinese", LanguageType::CHINESE},
-    {"Dutch", LanguageType::DUTCH},           {"German", LanguageType::GERMAN},
-    {"Italian", LanguageType::ITALIAN},       {"Portuguese", LanguageType::PORTUGUESE},
-    {"Russian", LanguageType::RUSSIAN},       {"Spanish", LanguageType::SPANISH},
+    {"English", LanguageType::ENGLISH}, {"Vietnamese", LanguageType::VIETNAMESE},
+    {"French", LanguageType::FRENCH},   {"Japanese", LanguageType::JAPANESE},
+    {"Korean", LanguageType::KOREAN},   {"Chinese", LanguageType::CHINESE},
+    {"Dutch", LanguageType::DUTCH},     {"German", LanguageType::GERMAN},
+    {"Italian", LanguageType::ITALIAN}, {"Portuguese", LanguageType::PORTUGUESE},
+    {"Russian", LanguageType::RUSSIAN}, {"Spanish", LanguageType::SPANISH},
 };
 
 using Cell = std::optional<std::string>;  // nothing where a comment stands
@@ -95,7 +95,9 @@ bool FillColumns() {
 
 }  // namespace
 
-void CustomLocalization::Load() { LoadXML(Resources::TryLoadText("language").value_or("")); }
+void CustomLocalization::Load() {
+  LoadXML(Resources::TryLoadText("language").value_or(""));
+}
 
 bool CustomLocalization::LoadXML(std::string_view xmlString) {
   if (xmlString.empty()) return false;
@@ -145,7 +147,9 @@ void CustomLocalization::SetLanguage(LanguageType languageType) {
   UpdateLanguageEvent.Emit(languageType);
 }
 
-std::optional<std::string> CustomLocalization::Get(std::string_view key) { return Get(key, currentLanguage); }
+std::optional<std::string> CustomLocalization::Get(std::string_view key) {
+  return Get(key, currentLanguage);
+}
 
 std::optional<std::string> CustomLocalization::Get(std::string_view key, LanguageType languageType) {
   const Column* column = Find(data, languageType, &Column::language);

@@ -4,11 +4,11 @@ namespace tavik {
 
 const LanguageFontTable& LanguageFontTable::Instance() {
   static const LanguageFontTable instance({
-      {LanguageType::ENGLISH, Font::Default()},
-      {LanguageType::RUSSIAN, Font::Get("Noto Sans")},
-      {LanguageType::CHINESE, Font::Get("WenQuanYi Micro Hei")},
-      {LanguageType::JAPANESE, Font::Get("WenQuanYi Micro Hei")},
-      {LanguageType::KOREAN, Font::Get("WenQuanYi Micro Hei")},
+      {LanguageType::ENGLISH, nullptr},
+      {LanguageType::RUSSIAN, nullptr},
+      {LanguageType::CHINESE, nullptr},
+      {LanguageType::JAPANESE, nullptr},
+      {LanguageType::KOREAN, nullptr},
   });
   return instance;
 }
@@ -19,7 +19,7 @@ LanguageFontTable::LanguageFontTable(std::vector<LanguageWithFont> entries) : da
 
 const Font* LanguageFontTable::GetFont(LanguageType language) const {
   if (auto entry = dict_.find(language); entry != dict_.end()) return entry->second;
-  return data_.empty() ? Font::Default() : data_.front().font;
+  return data_.empty() ? nullptr : data_.front().font;
 }
 
 const std::map<LanguageType, const Font*>& LanguageFontTable::GetDictionary() {

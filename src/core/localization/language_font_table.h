@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "core/localization/language_type.h"
-#include "engine/text/font.h"
 
 namespace tavik {
+
+class Font;
 
 /// The font in which each language of the string table is set.
 class LanguageFontTable {

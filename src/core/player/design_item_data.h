@@ -8,7 +8,9 @@
 namespace tavik {
 
 /// The bit that stands for a variant in `variantUnlockedBits`. Indexes count modulo 32.
-constexpr int VariantBit(int index) { return static_cast<int>(1u << (static_cast<unsigned>(index) % 32)); }
+constexpr int VariantBit(int index) {
+  return static_cast<int>(1u << (static_cast<unsigned>(index) % 32));
+}
 
 /// One item of a room: authored with the room, and changed in memory as the player decorates.
 struct DesignItemData {

@@ -57,7 +57,9 @@ bool Model::Save() {
   return Files::Write(kFileName, ToJson(player));
 }
 
-void Model::ClearData() { Files::Write(kFileName, ""); }
+void Model::ClearData() {
+  Files::Write(kFileName, "");
+}
 
 void Model::UpdateCurrentRoomItemData(const PlayRoomData::Items& adesignItemDatas) {
   PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
@@ -85,7 +87,8 @@ bool Model::UpdatePlayerHomeDesignData() {
   if (UnlockedRoomData* room = home.GetUnlockedRoomData(itemsRoomId_)) {
     room->boughtItemData.clear();
     for (const auto& item : playRoomData.GetDictionary()) {
-      if (item->unlocked) room->boughtItemData.push_back({item->id, item->variantIndex, item->variantUnlockedBits});
+      if (item->unlocked)
+        room->boughtItemData.push_back({item->id, item->variantIndex, item->variantUnlockedBits});
     }
   }
 

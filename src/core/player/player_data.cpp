@@ -13,10 +13,13 @@ constexpr int kLivesSpentToReport = 50;
 
 PlayerData PlayerData::current;
 
-std::filesystem::path PlayerData::GetFilePath() { return Files::Locate(kFileName).value(); }
+std::filesystem::path PlayerData::GetFilePath() {
+  return Files::Locate(kFileName).value();
+}
 
 void PlayerData::AddCoin(int count, const std::string& position, const std::string& item, bool pushEvent) {
-  if (pushEvent) CoreSignals::coinTracking.Emit(TrackingDirection(count), position, item, std::to_string(count));
+  if (pushEvent)
+    CoreSignals::coinTracking.Emit(TrackingDirection(count), position, item, std::to_string(count));
   cointCount = AddToBalance(cointCount, count);
 }
 

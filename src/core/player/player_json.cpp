@@ -156,9 +156,8 @@ void Read(const nlohmann::json& json, T& value) {
   } else {
     if (!json.is_object() && !json.is_null()) throw std::runtime_error("a record is not an object");
     const nlohmann::json absent;
-    ForEachField(value, [&](const char* key, auto& field) {
-      Read(json.contains(key) ? json[key] : absent, field);
-    });
+    ForEachField(value,
+                 [&](const char* key, auto& field) { Read(json.contains(key) ? json[key] : absent, field); });
   }
 }
 
@@ -169,9 +168,13 @@ std::string Dump(T copy) {
 
 }  // namespace
 
-std::string ToJson(const PlayerData& player) { return Dump(player); }
+std::string ToJson(const PlayerData& player) {
+  return Dump(player);
+}
 
-std::string ToJson(const std::vector<UnlockedDesignItemData>& items) { return Dump(items); }
+std::string ToJson(const std::vector<UnlockedDesignItemData>& items) {
+  return Dump(items);
+}
 
 std::optional<PlayerData> ParsePlayerData(std::string_view json) {
   try {

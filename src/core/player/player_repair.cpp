@@ -12,7 +12,9 @@ constexpr int kCounterLimit = 1'000'000'000;
 constexpr int kLastLadderStep = 6;
 constexpr int kLastDailyBonusDay = 6;
 
-void Limit(int& value, int most) { value = std::clamp(value, 0, most); }
+void Limit(int& value, int most) {
+  value = std::clamp(value, 0, most);
+}
 
 void RepairNumbers(PlayerData& player) {
   TempData& temp = player.tempData;
@@ -42,7 +44,9 @@ void RepairHome(PlayerHomeDesignData& home, const std::function<bool(int)>& room
   home.SetUnlockRoom(kFirstRoomId);
   for (UnlockedRoomData& room : home.unlockedRoomData) RepairRoom(room);
 
-  auto canEnter = [&](int id) { return id >= kFirstRoomId && roomExists(id) && home.GetUnlockedRoomData(id); };
+  auto canEnter = [&](int id) {
+    return id >= kFirstRoomId && roomExists(id) && home.GetUnlockedRoomData(id);
+  };
   if (canEnter(home.currentRoomId)) return;
 
   // Show the furthest room that the player has reached.

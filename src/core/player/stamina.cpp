@@ -12,9 +12,13 @@ namespace tavik {
 namespace {
 
 // Whole seconds; negative while the clock is behind `start`.
-std::int64_t SecondsSince(DateTime start) { return (DateTime::UtcNow() - start).TotalMilliseconds() / 1000; }
+std::int64_t SecondsSince(DateTime start) {
+  return (DateTime::UtcNow() - start).TotalMilliseconds() / 1000;
+}
 
-void ShowCheatWarning() { spdlog::warn("Cheat Detected!"); }
+void ShowCheatWarning() {
+  spdlog::warn("Cheat Detected!");
+}
 
 }  // namespace
 

@@ -12,13 +12,23 @@ namespace {
 using FetchStatus = RemoteConfigService::FetchStatus;
 using FetchTask = RemoteConfigService::FetchTask;
 
-RemoteConfigService& Service() { return *CurrentServices().remoteConfig; }
+RemoteConfigService& Service() {
+  return *CurrentServices().remoteConfig;
+}
 
 // The ways in which a value is read.
-bool AsBool(const std::string& key) { return Service().GetBool(key); }
-int AsInteger(const std::string& key) { return static_cast<int>(Service().GetInteger(key)); }
-float AsNumber(const std::string& key) { return static_cast<float>(Service().GetNumber(key)); }
-int AsWholeNumber(const std::string& key) { return Truncate(Service().GetNumber(key)); }
+bool AsBool(const std::string& key) {
+  return Service().GetBool(key);
+}
+int AsInteger(const std::string& key) {
+  return static_cast<int>(Service().GetInteger(key));
+}
+float AsNumber(const std::string& key) {
+  return static_cast<float>(Service().GetNumber(key));
+}
+int AsWholeNumber(const std::string& key) {
+  return Truncate(Service().GetNumber(key));
+}
 
 // Calls `visit` with each key, its field and the way it is read.
 void ForEachKey(auto visit) {
@@ -54,7 +64,9 @@ void RemoteConfig::InitializeRemoteServices() {
   });
 }
 
-void RemoteConfig::FetchDataAsync() { Service().Fetch(/*cacheSeconds=*/0, FetchComplete); }
+void RemoteConfig::FetchDataAsync() {
+  Service().Fetch(/*cacheSeconds=*/0, FetchComplete);
+}
 
 void RemoteConfig::FetchComplete(FetchTask fetchTask) {
   spdlog::info(OutcomeOf(fetchTask));

@@ -23,31 +23,57 @@ constexpr int kPiggyBankMostGold = 60;
 constexpr int kJokerPackMinutes = 20;
 constexpr int kSaleHours = 32;
 
-void Add(std::string_view key, int change) { Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), change)); }
+void Add(std::string_view key, int change) {
+  Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), change));
+}
 
 void AddUpTo(std::string_view key, int change, int most) {
   Prefs::SetInt(key, std::min(AddToBalance(Prefs::GetInt(key), change), most));
 }
 
 // Locks and hunger are stored inverted, so that an absent key means locked or hungry.
-void SetInverted(std::string_view key, bool flag) { Prefs::SetInt(key, flag ? 0 : 1); }
-bool GetInverted(std::string_view key) { return Prefs::GetInt(key) == 0; }
+void SetInverted(std::string_view key, bool flag) {
+  Prefs::SetInt(key, flag ? 0 : 1);
+}
+bool GetInverted(std::string_view key) {
+  return Prefs::GetInt(key) == 0;
+}
 
-std::string StageLockKey(int stage) { return fmt::format("StageLock{}", stage); }
-std::string StageStarKey(int stage) { return fmt::format("Stage{}Star", stage); }
-std::string StageScoreKey(int stage) { return fmt::format("Stage{}Score", stage); }
-std::string ToolKey(int tool) { return fmt::format("Tool{}", tool); }
-std::string ToolLockKey(int tool) { return fmt::format("ToolLock{}", tool); }
-std::string AnimalCountKey(int kind) { return fmt::format("Animal{}Count", kind); }
-std::string AnimalHungryKey(int kind, int index) { return fmt::format("{}Animal{}Hungry", kind, index); }
-std::string AnimalTimePrefix(int kind, int index) { return fmt::format("{}Animal{}Time_", kind, index); }
+std::string StageLockKey(int stage) {
+  return fmt::format("StageLock{}", stage);
+}
+std::string StageStarKey(int stage) {
+  return fmt::format("Stage{}Star", stage);
+}
+std::string StageScoreKey(int stage) {
+  return fmt::format("Stage{}Score", stage);
+}
+std::string ToolKey(int tool) {
+  return fmt::format("Tool{}", tool);
+}
+std::string ToolLockKey(int tool) {
+  return fmt::format("ToolLock{}", tool);
+}
+std::string AnimalCountKey(int kind) {
+  return fmt::format("Animal{}Count", kind);
+}
+std::string AnimalHungryKey(int kind, int index) {
+  return fmt::format("{}Animal{}Hungry", kind, index);
+}
+std::string AnimalTimePrefix(int kind, int index) {
+  return fmt::format("{}Animal{}Time_", kind, index);
+}
 
 }  // namespace
 
 // Levels.
 
 const std::array<int, 88> DataManager::hardLevel = {
-16, 19, 25, 31, 35, 38, 44, 50, 56, 60, 62, 63, 68, 69, 70, 75, 78, 79, 85, 88, 92, 95, 100, 105, 109, 111, 118, 119, 126, 132, 133, 135, 136, 138, 141, 146, 148, 151, 156, 161, 162, 170, 178, 183, 187, 190, 197, 199, 210, 220, 229, 230, 234, 241, 245, 247, 260, 268, 269, 272, 285, 288, 290, 298, 299, 309, 310, 316, 321, 325, 328, 333, 338, 343, 353, 363, 365, 369, 376, 381, 384, 389, 392, 394, 403, 411, 413, 414,
+    16,  19,  25,  31,  35,  38,  44,  50,  56,  60,  62,  63,  68,  69,  70,  75,  78,  79,
+    85,  88,  92,  95,  100, 105, 109, 111, 118, 119, 126, 132, 133, 135, 136, 138, 141, 146,
+    148, 151, 156, 161, 162, 170, 178, 183, 187, 190, 197, 199, 210, 220, 229, 230, 234, 241,
+    245, 247, 260, 268, 269, 272, 285, 288, 290, 298, 299, 309, 310, 316, 321, 325, 328, 333,
+    338, 343, 353, 363, 365, 369, 376, 381, 384, 389, 392, 394, 403, 411, 413, 414,
 };
 
 const std::map<int, std::string> DataManager::hardLevelDict = [] {
@@ -56,19 +82,29 @@ const std::map<int, std::string> DataManager::hardLevelDict = [] {
   return levels;
 }();
 
-void DataManager::SetStageStatus(int stage, bool isLock) { SetInverted(StageLockKey(stage), isLock); }
+void DataManager::SetStageStatus(int stage, bool isLock) {
+  SetInverted(StageLockKey(stage), isLock);
+}
 
-bool DataManager::GetStageStatus(int stage) { return GetInverted(StageLockKey(stage)); }
+bool DataManager::GetStageStatus(int stage) {
+  return GetInverted(StageLockKey(stage));
+}
 
 void DataManager::SetStageStars(int stage, int starCount) {
   if (starCount > GetStageStars(stage)) Prefs::SetInt(StageStarKey(stage), starCount);
 }
 
-int DataManager::GetStageStars(int stage) { return Prefs::GetInt(StageStarKey(stage)); }
+int DataManager::GetStageStars(int stage) {
+  return Prefs::GetInt(StageStarKey(stage));
+}
 
-void DataManager::SetStageScore(int stage, int scoreCount) { Prefs::SetInt(StageScoreKey(stage), scoreCount); }
+void DataManager::SetStageScore(int stage, int scoreCount) {
+  Prefs::SetInt(StageScoreKey(stage), scoreCount);
+}
 
-int DataManager::GetStageScore(int stage) { return Prefs::GetInt(StageScoreKey(stage)); }
+int DataManager::GetStageScore(int stage) {
+  return Prefs::GetInt(StageScoreKey(stage));
+}
 
 // Tools and undo.
 
@@ -77,18 +113,26 @@ void DataManager::ChangeToolCount(int toolIndex, int toolChangeCount, const std:
   AddUpTo(ToolKey(toolIndex), toolChangeCount, toolMax);
 }
 
-int DataManager::GetToolCount(int toolIndex) { return Prefs::GetInt(ToolKey(toolIndex)); }
+int DataManager::GetToolCount(int toolIndex) {
+  return Prefs::GetInt(ToolKey(toolIndex));
+}
 
-void DataManager::SetToolStatus(int toolIndex, bool isLock) { SetInverted(ToolLockKey(toolIndex), isLock); }
+void DataManager::SetToolStatus(int toolIndex, bool isLock) {
+  SetInverted(ToolLockKey(toolIndex), isLock);
+}
 
-bool DataManager::GetToolStatus(int toolIndex) { return GetInverted(ToolLockKey(toolIndex)); }
+bool DataManager::GetToolStatus(int toolIndex) {
+  return GetInverted(ToolLockKey(toolIndex));
+}
 
 void DataManager::ChangeUnDoCount(int value, const std::string& pos) {
   CoreSignals::boosterTracking.Emit(TrackingDirection(value), pos, kUndoIndex);
   Add("UnDo", value);
 }
 
-int DataManager::GetUnDoCount() { return Prefs::GetInt("UnDo"); }
+int DataManager::GetUnDoCount() {
+  return Prefs::GetInt("UnDo");
+}
 
 // Coins and silver.
 
@@ -98,7 +142,9 @@ void DataManager::ChangeGoldCount(int goldChangeCount, const std::string& name, 
   GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, GetGoldCount());
 }
 
-int DataManager::GetGoldCount() { return PlayerData::current.cointCount; }
+int DataManager::GetGoldCount() {
+  return PlayerData::current.cointCount;
+}
 
 void DataManager::ChangeSliverCount(int sliverChangeCount) {
   const int silver = SaturatingAdd(GetSliverCount(), sliverChangeCount);
@@ -109,7 +155,9 @@ void DataManager::ChangeSliverCount(int sliverChangeCount) {
   OnSliverChange.Emit();
 }
 
-int DataManager::GetSliverCount() { return Prefs::GetInt("Sliver"); }
+int DataManager::GetSliverCount() {
+  return Prefs::GetInt("Sliver");
+}
 
 // The lives of the older screens.
 
@@ -120,9 +168,13 @@ void DataManager::ChangeStrengthCount(int strengthChangeCount) {
   OnStrengthChange.Emit();
 }
 
-int DataManager::GetStrengthCount() { return Prefs::GetInt("Strength"); }
+int DataManager::GetStrengthCount() {
+  return Prefs::GetInt("Strength");
+}
 
-int DataManager::GetSteengthMax() { return Prefs::GetInt("StengthMax", kDefaultStrengthMax); }
+int DataManager::GetSteengthMax() {
+  return Prefs::GetInt("StengthMax", kDefaultStrengthMax);
+}
 
 bool DataManager::IsStrengthUnlimited() {
   return DayStamp::Load("UnLimitLife_").SecondsSince() < DayStamp::kSecondsPerDay;
@@ -134,14 +186,18 @@ void DataManager::ChangePiggyBankLevelCount(int value) {
   AddUpTo("PiggyBankLevelCount", value, kPiggyBankMostLevels);
 }
 
-int DataManager::GetPiggyBankLevelCount() { return Prefs::GetInt("PiggyBankLevelCount"); }
+int DataManager::GetPiggyBankLevelCount() {
+  return Prefs::GetInt("PiggyBankLevelCount");
+}
 
 void DataManager::SetPiggyBankGoldCount(int value) {
   Prefs::SetInt("PiggyBankGold", std::min(value, kPiggyBankMostGold));
   OnPiggyBankGoldChange.Emit();
 }
 
-int DataManager::GetPiggyBankGoldCount() { return Prefs::GetInt("PiggyBankGold"); }
+int DataManager::GetPiggyBankGoldCount() {
+  return Prefs::GetInt("PiggyBankGold");
+}
 
 void DataManager::SetJokerPackTime() {
   // Only the minute moves on, so the stamp's day is never one that is still to come.
@@ -150,7 +206,9 @@ void DataManager::SetJokerPackTime() {
   end.Save("JokerPackTime");
 }
 
-int DataManager::GetJokerPackTime() { return DayStamp::Load("JokerPackTime").SecondsUntil(); }
+int DataManager::GetJokerPackTime() {
+  return DayStamp::Load("JokerPackTime").SecondsUntil();
+}
 
 void DataManager::StartSaleTimer() {
   const DayStamp now = DayStamp::Now();
@@ -162,7 +220,9 @@ void DataManager::StartSaleTimer() {
   Prefs::SetInt("SaleTimerSecond", 0);
 }
 
-void DataManager::SetSpinSecond() { Add("SpinSecond", 1); }
+void DataManager::SetSpinSecond() {
+  Add("SpinSecond", 1);
+}
 
 // The farm.
 
@@ -171,18 +231,26 @@ void DataManager::SetFarmCapacity(int count) {
   OnChangeAnimal.Emit();
 }
 
-int DataManager::GetFarmCapacity() { return Prefs::GetInt("FarmCapacity", 1); }
+int DataManager::GetFarmCapacity() {
+  return Prefs::GetInt("FarmCapacity", 1);
+}
 
-void DataManager::SetFarmLevel(int count) { Add("FarmLevel", count); }
+void DataManager::SetFarmLevel(int count) {
+  Add("FarmLevel", count);
+}
 
-int DataManager::GetFarmLevel() { return Prefs::GetInt("FarmLevel"); }
+int DataManager::GetFarmLevel() {
+  return Prefs::GetInt("FarmLevel");
+}
 
 void DataManager::ChangeAniCount(int animalType, int changeCount) {
   Add(AnimalCountKey(animalType), changeCount);
   OnChangeAnimal.Emit();
 }
 
-int DataManager::GetAniCount(int animalType) { return Prefs::GetInt(AnimalCountKey(animalType)); }
+int DataManager::GetAniCount(int animalType) {
+  return Prefs::GetInt(AnimalCountKey(animalType));
+}
 
 int DataManager::GetAnimalAllCount() {
   int count = 0;
@@ -209,8 +277,12 @@ int DataManager::GetAnimalTime(int animalType, int animalIndex) {
 
 // Settings.
 
-float DataManager::GetVersion() { return Prefs::GetFloat("Version"); }
+float DataManager::GetVersion() {
+  return Prefs::GetFloat("Version");
+}
 
-void DataManager::ChangeSoundVolume(float volume) { Prefs::SetFloat("Sound", volume); }
+void DataManager::ChangeSoundVolume(float volume) {
+  Prefs::SetFloat("Sound", volume);
+}
 
 }  // namespace tavik

@@ -63,7 +63,8 @@ class DataManager : public Component {
   static inline Signal<> OnSliverChange;
 
   /// `PlayerData::AddCoin`, then `CoinChange` on the global bus.
-  static void ChangeGoldCount(int goldChangeCount, const std::string& name, const std::string& booster, bool push);
+  static void ChangeGoldCount(int goldChangeCount, const std::string& name, const std::string& booster,
+                              bool push);
   static int GetGoldCount();
   /// A thousand silver become a coin, and a shortfall is borrowed from the coins.
   static void ChangeSliverCount(int sliverChangeCount);

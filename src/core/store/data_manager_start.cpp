@@ -22,7 +22,8 @@ constexpr int kFirstUndoCount = 2;
 constexpr int kDebugCoins = 1000;
 
 void ResetDailyTasks(DateTime today) {
-  for (auto key : {"TaskLevel", "TaskLevelBonus", "TaskCombo", "TaskComboBonus", "TaskFish", "TaskFishBonus"}) {
+  for (auto key :
+       {"TaskLevel", "TaskLevelBonus", "TaskCombo", "TaskComboBonus", "TaskFish", "TaskFishBonus"}) {
     Prefs::SetInt(key, 0);
   }
   Prefs::SetInt("TaskYear", today.Year());
@@ -92,7 +93,9 @@ void DataManager::DataInitialize() {
   if (!tasksAreOfToday) ResetDailyTasks(now);
 }
 
-void DataManager::GetFullAdData() { StartRoutine(LoadUrl()); }
+void DataManager::GetFullAdData() {
+  StartRoutine(LoadUrl());
+}
 
 Routine DataManager::LoadUrl() {
   const HttpRequest request = Http::Get(AdConfigUrl());
@@ -118,7 +121,9 @@ bool DataManager::CanShowAD() {
   return (DateTime::Now() - firstRun).TotalHours() >= showAdTime;
 }
 
-void DataManager::HackGold() { PlayerData::current.AddCoin(kDebugCoins, "", "free", true); }
+void DataManager::HackGold() {
+  PlayerData::current.AddCoin(kDebugCoins, "", "free", true);
+}
 
 void DataManager::UnlockToolTest() {}
 

@@ -44,10 +44,16 @@ void DayStamp::Save(const std::string& prefix) const {
   Prefs::SetInt(prefix + "Second", second);
 }
 
-int DayStamp::SecondsSince() const { return std::max(0, Saturate(SecondsFrom(*this, DateTime::Now()))); }
+int DayStamp::SecondsSince() const {
+  return std::max(0, Saturate(SecondsFrom(*this, DateTime::Now())));
+}
 
-int DayStamp::SecondsUntil() const { return std::max(0, Saturate(-SecondsFrom(*this, DateTime::Now()))); }
+int DayStamp::SecondsUntil() const {
+  return std::max(0, Saturate(-SecondsFrom(*this, DateTime::Now())));
+}
 
-int DayStamp::MinutesSince() const { return std::max(0, Saturate(MinutesFrom(*this, DateTime::Now()))); }
+int DayStamp::MinutesSince() const {
+  return std::max(0, Saturate(MinutesFrom(*this, DateTime::Now())));
+}
 
 }  // namespace tavik

@@ -18,12 +18,12 @@ struct KnownLanguage {
 
 // The first row is the fallback. No device chooses "Indian" by itself, and "Chinese" is traditional.
 constexpr KnownLanguage kLanguages[] = {
-    {"English", "en", "en"},    {"Arabic", "ar", "ar"},     {"Chinese", "zh", "zh-Hant"},
-    {"Dutch", "nl", "nl"},      {"French", "fr", "fr"},     {"German", "de", "de"},
-    {"Greek", "el", "el"},      {"Hungarian", "hu", "hu"},  {"Indian", "hi", ""},
-    {"Indonesian", "id", "id"}, {"Italian", "it", "it"},    {"Japanese", "ja", "ja"},
-    {"Korean", "ko", "ko"},     {"Polish", "pl", "pl"},     {"Portuguese", "pt", "pt"},
-    {"Romanian", "ro", "ro"},   {"Russian", "ru", "ru"},    {"Spanish", "es", "es"},
+    {"English", "en", "en"},    {"Arabic", "ar", "ar"},    {"Chinese", "zh", "zh-Hant"},
+    {"Dutch", "nl", "nl"},      {"French", "fr", "fr"},    {"German", "de", "de"},
+    {"Greek", "el", "el"},      {"Hungarian", "hu", "hu"}, {"Indian", "hi", ""},
+    {"Indonesian", "id", "id"}, {"Italian", "it", "it"},   {"Japanese", "ja", "ja"},
+    {"Korean", "ko", "ko"},     {"Polish", "pl", "pl"},    {"Portuguese", "pt", "pt"},
+    {"Romanian", "ro", "ro"},   {"Russian", "ru", "ru"},   {"Spanish", "es", "es"},
     {"Swedish", "sv", "sv"},    {"Turkish", "tr", "tr"},
 };
 
@@ -34,9 +34,13 @@ const KnownLanguage& Find(std::string_view KnownLanguage::*column, std::string_v
 
 }  // namespace
 
-std::string StoredLanguage::Name() { return Prefs::GetString(kKey); }
+std::string StoredLanguage::Name() {
+  return Prefs::GetString(kKey);
+}
 
-std::string_view StoredLanguage::Code() { return Find(&KnownLanguage::name, Name()).code; }
+std::string_view StoredLanguage::Code() {
+  return Find(&KnownLanguage::name, Name()).code;
+}
 
 std::string_view StoredLanguage::SystemName() {
   return Find(&KnownLanguage::systemLanguage, CurrentPlatform().device->SystemLanguage()).name;

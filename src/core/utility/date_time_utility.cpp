@@ -18,7 +18,9 @@ DateTime StartOfWeek(DateTime time, DayOfWeek firstDay) {
 
 }  // namespace
 
-DateTime DateTimeUtility::LastOfWeek(DateTime dt) { return StartOfWeek(dt, Culture::FirstDayOfWeek()); }
+DateTime DateTimeUtility::LastOfWeek(DateTime dt) {
+  return StartOfWeek(dt, Culture::FirstDayOfWeek());
+}
 
 DateTime DateTimeUtility::EndOfWeek(DateTime dt) {
   return StartOfWeek(dt, DayOfWeek::Monday).AddDays(kDaysPerWeek);

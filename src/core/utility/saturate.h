@@ -19,9 +19,13 @@ constexpr int Truncate(double value) {
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
+constexpr int SaturatingAdd(int a, int b) {
+  return Saturate(std::int64_t{a} + b);
+}
 
 /// A balance after a gain or a loss: never below zero, and never wrapped around.
-constexpr int AddToBalance(int balance, int change) { return std::max(0, SaturatingAdd(balance, change)); }
+constexpr int AddToBalance(int balance, int change) {
+  return std::max(0, SaturatingAdd(balance, change));
+}
 
 }  // namespace tavik

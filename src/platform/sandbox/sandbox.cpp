@@ -23,7 +23,8 @@ Sandbox::Sandbox(FileSystem& files) : SandboxContext(files) {
                        .attribution = &reporting,
                        .crashReporter = &reporting,
                        .notifications = &notifications,
-                       .host = &host, .remoteConfig = &remoteConfig};
+                       .host = &host,
+                       .remoteConfig = &remoteConfig};
 }
 
 Sandbox::~Sandbox() {

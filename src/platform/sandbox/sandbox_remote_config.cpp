@@ -16,7 +16,9 @@ constexpr int kTooManyRequests = 429;
 constexpr std::chrono::minutes kThrottleTime{30};
 constexpr double kLargestInteger = 9e18;
 
-Clock::Instant Now() { return CurrentPlatform().clock->UtcNow(); }
+Clock::Instant Now() {
+  return CurrentPlatform().clock->UtcNow();
+}
 
 std::string Describe(Clock::Instant instant) {
   return fmt::format("{:%F %T} UTC", fmt::gmtime(std::chrono::system_clock::to_time_t(instant)));
@@ -88,13 +90,17 @@ T SandboxRemoteConfig::Get(const std::string& key) const {
   return T{};
 }
 
-bool SandboxRemoteConfig::GetBool(const std::string& key) const { return Get<bool>(key); }
+bool SandboxRemoteConfig::GetBool(const std::string& key) const {
+  return Get<bool>(key);
+}
 
 std::int64_t SandboxRemoteConfig::GetInteger(const std::string& key) const {
   return static_cast<std::int64_t>(std::clamp(GetNumber(key), -kLargestInteger, kLargestInteger));
 }
 
-double SandboxRemoteConfig::GetNumber(const std::string& key) const { return Get<double>(key); }
+double SandboxRemoteConfig::GetNumber(const std::string& key) const {
+  return Get<double>(key);
+}
 
 std::vector<std::string> SandboxRemoteConfig::Keys() const {
   std::set<std::string> keys;
