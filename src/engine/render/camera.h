@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
@@ -13,17 +14,29 @@ class RenderTexture;
 /// everything that lies under no canvas.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   float halfHeight = 5;
 
   /// Cameras draw in rising order of depth.
   int depth = 0;
   bool isMain = false;
 
+  /// Fills the view before anything is drawn.
+  Color background = kClear;
+
   /// When set, the camera draws into this and not to the screen.
   std::shared_ptr<RenderTexture> targetTexture;
 
   /// The scene's main camera, or null.
   static Camera* Main();
+
+  /// The cameras that are switched on, in the order in which they draw.
+  static std::vector<Camera*> Active();
+
+  /// The part of the world that it sees.
+  Rect View() const;
 
   Vec3 ScreenToWorld(Vec2 screenPoint) const;
   Vec2 WorldToScreen(Vec3 worldPoint) const;

@@ -16,6 +16,12 @@ class Canvas : public Component {
   /// Its own camera, else that of the canvas above it, else the main camera.
   Camera* GetCamera() const;
 
+  /// Follows the camera's moves. It is done in each frame, and again before drawing.
+  void FitToCamera();
+
+  void OnEnable() override { FitToCamera(); }
+  void LateUpdate() override { FitToCamera(); }
+
  private:
   Ref<Camera> camera_;
 };

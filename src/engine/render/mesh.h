@@ -9,7 +9,7 @@ namespace tavik {
 
 struct Vertex {
   Vec3 position{0};
-  Vec2 uv{0};
+  Vec2 uv{0};  ///< From the texture's bottom left.
   Color color = kWhite;
 };
 
@@ -27,6 +27,12 @@ struct Mesh {
   /// Three vertices for each triangle, and the way back.
   std::vector<Vertex> TriangleList() const;
   void SetTriangleList(std::vector<Vertex> list);
+
+  /// Cuts away what lies behind the line through `point` that faces along `normal`.
+  void Clip(Vec2 point, Vec2 normal);
 };
+
+/// The upright box around a rectangle that has been through a transform.
+Rect TransformedBounds(const Rect& rect, const Mat4& transform);
 
 }  // namespace tavik

@@ -21,10 +21,14 @@ class Graphic : public Drawable {
 
   virtual Texture* MainTexture() const { return nullptr; }
   void Paint(Painter& painter) override;
+  bool FollowsCanvas() const override { return true; }
 
  protected:
   /// Fills an empty mesh. By default with one white quad.
   virtual void BuildMesh(Mesh& mesh);
+
+  /// For a graphic that notices by itself that its mesh is out of date.
+  virtual bool HasChanged() const { return false; }
 
  private:
   Mesh mesh_;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/batcher.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture_cache.h"
+
+namespace tavik {
+
+class Window;
+
+/// Draws the world as it stands. It asks the window for its GPU at the first picture, and must go before it.
+class Renderer {
+ public:
+  explicit Renderer(Window& window) : window_(window) {}
+
+  /// Draws into the window, which is then ready to be presented.
+  void Draw();
+
+  /// Draws the same into a picture of the window's size.
+  Picture Capture();
+
+  /// How many draw calls the last picture took.
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  void DrawFrame(GpuTexture* target);
+  void DrawPass(const GpuPass& pass, std::span<Camera* const> cameras, std::span<const DrawItem> items);
+  GpuTexture* Resolve(Texture* texture);
+  void RunBlit(const RenderTexture::PendingBlit& blit, GpuTexture& target);
+
+  Window& window_;
+  TextureCache textures_;
+  Batcher batcher_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace tavik

@@ -1,0 +1,111 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/render/texture.h"
+#include "platform/gpu.h"
+
+namespace tavik {
+namespace {
+
+/// Above this many window pixels to a screen unit, the finer pages are used.
+constexpr float kFineFromDensity = 1.1f;
+
+class AtlasPage : public Texture {
+ public:
+  AtlasPage(std::string path, Vec2 size) : size(size), path_(std::move(path)) {}
+
+  const Vec2 size;
+
+  void Upload(Gpu& gpu, float density, std::unique_ptr<GpuTexture>& copy) override {
+    const bool fine = density > kFineFromDensity;
+    if (copy && fine == fine_) return;
+    fine_ = fine;
+    copy = gpu.CreateTexture(
+        Premultiplied(LoadPicture(Resources::Locate(path_ + (fine ? "@1.5.png" : "@1.png")))));
+  }
+
+ private:
+  std::string path_;
+  bool fine_ = false;
+};
+
+struct Atlas {
+  std::vector<std::unique_ptr<AtlasPage>> pages;
+  std::map<std::string, Sprite> sprites;  // By their full names.
+};
+
+Vec2 ReadPair(const nlohmann::json& numbers, int first = 0) {
+  return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+}
+
+Sprite ReadSprite(std::string name, const nlohmann::json& entry, AtlasPage& page) {
+  Sprite sprite{.name = std::move(name),
+                .texture = &page,
+                .size = ReadPair(entry.at("rect"), 2),
+                .pivot = ReadPair(entry.at("pivot")),
+                .origin = ReadPair(entry.at("origin")),
+                .border = {ReadPair(entry.at("border")), ReadPair(entry.at("border"), 2)},
+                .opaque = entry.at("opaque").get<bool>()};
+  sprite.uv = UvOfArea(ReadPair(entry.at("rect")), sprite.size, page.size);
+  for (const nlohmann::json& corner : entry.at("outline")) {
+    const Vec2 fromTopLeft = ReadPair(corner);
+    sprite.outline.push_back(Vec2(fromTopLeft.x, sprite.size.y - fromTopLeft.y) - sprite.pivot * sprite.size);
+  }
+  return sprite;
+}
+
+/// A folder that has no atlas reads as an empty one.
+Atlas ReadAtlas(const std::string& folder) {
+  const std::string path = "art/" + folder + "atlas.json";
+  Atlas atlas;
+  if (!Resources::Exists(path)) return atlas;
+
+  try {
+    const nlohmann::json description = Resources::LoadJson(path);
+    for (const nlohmann::json& page : description.at("pages")) {
+      atlas.pages.push_back(std::make_unique<AtlasPage>(fmt::format("art/{}{}", folder, atlas.pages.size()),
+                                                        ReadPair(page.at("size"))));
+    }
+    for (const auto& [name, entry] : description.at("sprites").items()) {
+      AtlasPage& page = *atlas.pages.at(entry.at("page").get<std::size_t>());
+      atlas.sprites.emplace(folder + name, ReadSprite(folder + name, entry, page));
+    }
+  } catch (const std::exception& error) {
+    throw AssetError(fmt::format("The atlas \"{}\" is damaged: {}", path, error.what()));
+  }
+  return atlas;
+}
+
+const Atlas& AtlasOf(const std::string& folder) {
+  static std::map<std::string, Atlas> atlases;
+  auto found = atlases.find(folder);
+  if (found == atlases.end()) found = atlases.emplace(folder, ReadAtlas(folder)).first;
+  return found->second;
+}
+
+}  // namespace
+
+const Sprite* Sprites::Get(std::string_view name) {
+  const Sprite* sprite = Find(name);
+  if (!sprite) throw AssetError(fmt::format("The sprite \"{}\" is missing", name));
+  return sprite;
+}
+
+const Sprite* Sprites::Find(std::string_view name) {
+  std::string key(name);
+  std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+
+  const Atlas& atlas = AtlasOf(key.substr(0, key.rfind('/') + 1));
+  const auto found = atlas.sprites.find(key);
+  return found == atlas.sprites.end() ? nullptr : &found->second;
+}
+
+}  // namespace tavik
