@@ -19,7 +19,7 @@ class Device {
   std::string AppId() const { return "com.tavik.solitaire"; }
   std::string AppVersion() const;
 
-  // A two-letter ISO 639-1 code, such as "en".
+  // A two-letter ISO 639-1 code, such as "en"; "zh-Hant" for traditional Chinese.
   virtual std::string SystemLanguage() const = 0;
   virtual Region SystemRegion() const = 0;
   // Whether there is a network at all. Sends nothing.

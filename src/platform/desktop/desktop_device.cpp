@@ -20,6 +20,9 @@ std::string ReadLanguage() {
     if (!value || !*value) continue;
 
     const std::string_view locale = value;
+    for (const char* traditional : {"zh_TW", "zh_HK", "zh_MO"}) {
+      if (locale.starts_with(traditional)) return "zh-Hant";
+    }
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@:"));
     return code == "C" || code == "POSIX" ? "en" : std::string(code);
   }
