@@ -1,13 +1,10 @@
 #include "engine/assets/http.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <future>
-#include <thread>
 
 #include "engine/assets/files.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace tavik {
 namespace {
@@ -16,22 +13,13 @@ using testing::HasSubstr;
 
 class Requests : public EngineTest {
  protected:
-  Requests() {
+  static void Route(httplib::Server& routes) {
     using httplib::Request;
     using httplib::Response;
-    server_.Get("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("text"); });
-    server_.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/echo?text=here"); });
-    server_.Get("/local", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
-    server_.Get("/large", [](const Request&, Response& out) { out.body.assign(100'000, 'x'); });
-    server_.Get("/stuck", [this](const Request&, Response&) { released_.wait(); });
-    site = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-    thread_ = std::jthread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-
-  ~Requests() override {
-    release_.set_value();
-    server_.stop();
+    routes.Get("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("text"); });
+    routes.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/echo?text=here"); });
+    routes.Get("/local", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
+    routes.Get("/large", [](const Request&, Response& out) { out.body.assign(100'000, 'x'); });
   }
 
   HttpRequest Fetch(const std::string& url, const HttpOptions& options = {}) {
@@ -42,13 +30,8 @@ class Requests : public EngineTest {
     return request;
   }
 
-  std::string site;
-
- private:
-  std::promise<void> release_;
-  std::shared_future<void> released_ = release_.get_future();
-  httplib::Server server_;
-  std::jthread thread_;
+  LoopbackServer server{Route};
+  std::string site = server.Site();
 };
 
 TEST_F(Requests, FetchPagesAndFiles) {
