@@ -14,6 +14,8 @@ constexpr double kPlainOverlap = 0.55;
 // A position further out than this makes the game scale the board by its columns.
 constexpr double kWidePosition = 10;
 
+constexpr double kCardDiagonal = 4.89;
+
 double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
@@ -96,7 +98,9 @@ Box Bounds(const std::vector<Pose>& cards) {
 }
 
 bool Touch(const Pose& a, const Pose& b, double gap) {
-  return OverlapDepth(a, b) > -gap;
+  const double reach = kCardDiagonal + gap;
+  const bool isFar = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) > reach * reach;
+  return !isFar && OverlapDepth(a, b) > -gap;
 }
 
 bool Contains(const Pose& card, const Pose& point) {
