@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/prefs.h"
+#include "engine/input/input.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"
@@ -24,6 +25,7 @@ void Engine::Step(float realSeconds) {
   if (!paused_) {
     platform.http->Poll();
     frameStarted.Emit();
+    Input::BeginFrame();
     world_.Step(realSeconds);
   }
   if (platform.device->IsQuitRequested()) Quit();
@@ -48,19 +50,21 @@ void Engine::Handle(const WindowEvent& event) {
     case WindowEvent::Type::Close:
       return CurrentPlatform().device->Quit();
     default:
-      return;
+      if (!paused_) Input::Feed(event, CurrentPlatform().window->Size());
   }
 }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   CurrentPlatform().sound->SetPaused(paused);
+  if (paused) Input::Cancel();
   world_.NotifyPause(paused);
   Prefs::Flush();
 }
 
 void Engine::SetFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) Input::Cancel();
   world_.NotifyFocus(focused);
   Prefs::Flush();
 }

@@ -61,6 +61,9 @@ class Drawable : public Component {
 
   virtual void Paint(Painter& painter) = 0;
 
+  /// What the painter multiplies its vertices by.
+  virtual Color Tint() const { return color; }
+
   /// Whether its texture lets nothing through where it is drawn, which is quicker to draw.
   virtual bool IsOpaque() const { return false; }
 

@@ -49,7 +49,7 @@ void PassPainter::Add(const DrawItem& item) {
   Drawable& drawable = *item.drawable;
   Brush brush{.toView = worldToView_ * item.toWorld, .opaque = drawable.IsOpaque()};
   if (drawable.material) brush.material = *drawable.material;
-  brush.tint = drawable.color * brush.material.color * Color(1, 1, 1, item.alpha);
+  brush.tint = drawable.Tint() * brush.material.color * Color(1, 1, 1, item.alpha);
   if (brush.tint.a <= 0) return;
 
   if (item.mask) {

@@ -108,6 +108,9 @@ class Node final : public Object {
   void SetLocalScale(Vec3 scale) { scale_ = scale; }
   void SetLocalScale(float scale) { scale_ = Vec3(scale); }
 
+  /// A factor on top of the scale, which tweens neither see nor change: how a held button sinks.
+  void SetSqueeze(float factor) { squeeze_ = factor; }
+
   Vec3 LocalAngles() const { return angles_; }
   void SetLocalAngles(Vec3 degrees);
   Quat LocalRotation() const { return rotation_; }
@@ -182,6 +185,7 @@ class Node final : public Object {
 
   Vec3 position_{0};
   Vec3 scale_{1};
+  float squeeze_ = 1;
   Vec3 angles_{0};
   Quat rotation_{1, 0, 0, 0};
 

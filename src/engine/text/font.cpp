@@ -16,7 +16,7 @@ Typeface Installed(const char* file, float extraWeight = 0) {
 }  // namespace
 
 Font::Font(std::string name, std::vector<const Typeface*> typefaces)
-    : name(std::move(name)), typefaces(std::move(typefaces)) {}
+    : name_(std::move(name)), typefaces_(std::move(typefaces)) {}
 
 const Font* Font::Default() {
   static const Font* const font = Get("Quicksand");
@@ -36,16 +36,16 @@ const Font* Font::Get(std::string_view name) {
   };
 
   for (const Font& font : fonts) {
-    if (font.name == name) return &font;
+    if (font.name_ == name) return &font;
   }
   throw std::runtime_error("missing font: " + std::string(name));
 }
 
 const Typeface& Font::TypefaceFor(char32_t character) const {
-  for (const Typeface* typeface : typefaces) {
+  for (const Typeface* typeface : typefaces_) {
     if (typeface->Has(character)) return *typeface;
   }
-  return *typefaces.front();
+  return *typefaces_.front();
 }
 
 float Font::Advance(char32_t character, float fontSize) const {

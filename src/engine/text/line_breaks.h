@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-// The characters from `begin` up to `end` of a paragraph, without the spaces at which it was broken.
+/// The characters from `begin` up to `end` of a paragraph, without the spaces at which it was broken.
 struct LineSpan {
   size_t begin = 0;
   size_t end = 0;
@@ -14,8 +14,8 @@ struct LineSpan {
   bool splitsWord = false;  // its last word was wider than a whole line
 };
 
-// Fills lines of at most `maxWidth`, given each character's advance. Lines break after spaces and hyphens
-// and between Chinese or Japanese characters. There is always at least one line.
+/// Fills lines of at most `maxWidth`, given each character's advance. Lines break after spaces and hyphens
+/// and between Chinese or Japanese characters. There is always at least one line.
 std::vector<LineSpan> BreakLines(std::u32string_view paragraph, std::span<const float> advances,
                                  float maxWidth);
 

@@ -9,7 +9,7 @@
 
 namespace tavik {
 
-// What the tags around a character ask for; the label decides the rest.
+/// What the tags around a character ask for; the label decides the rest.
 struct CharacterStyle {
   std::optional<Color> color;
   std::optional<float> size;
@@ -20,11 +20,11 @@ struct StyledText {
   std::vector<CharacterStyle> styles;  // one for each character
 };
 
-// Reads <color=#rrggbb>, <color=#rrggbbaa> and <size=n> with their closing tags. Tags nest, and an unclosed
-// one runs to the end. Anything else that begins with "<" is ordinary text.
+/// Reads <color=#rrggbb>, <color=#rrggbbaa> and <size=n> with their closing tags. Tags nest, and an unclosed
+/// one runs to the end. Anything else that begins with "<" is ordinary text.
 StyledText ParseRichText(std::string_view text);
 
-// Takes every character as it stands.
+/// Takes every character as it stands.
 StyledText ParsePlainText(std::string_view text);
 
 }  // namespace tavik

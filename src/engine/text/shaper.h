@@ -10,7 +10,7 @@ namespace tavik {
 class Font;
 class Typeface;
 
-// Measures are in ems.
+/// Measures are in ems.
 struct ShapedGlyph {
   const Typeface* typeface = nullptr;
   unsigned index = 0;
@@ -19,10 +19,10 @@ struct ShapedGlyph {
   Vec2 offset{};
 };
 
-// Whether the paragraph's first letter is of a script that is written from right to left.
+/// Whether the paragraph's first letter is of a script that is written from right to left.
 bool IsRightToLeft(std::u32string_view paragraph);
 
-// Turns one line into glyphs, from left to right, with kerning, joining and mixed directions resolved.
+/// Turns one line into glyphs, from left to right, with kerning, joining and mixed directions resolved.
 std::vector<ShapedGlyph> Shape(std::u32string_view line, const Font& font, bool rightToLeft);
 
 }  // namespace tavik

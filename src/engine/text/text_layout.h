@@ -20,7 +20,7 @@ struct TextFormat {
   bool shrinkToFit = false;
   float minFontSize = 0;
 
-  // A width or height of zero sets no limit; the text is then aligned about the box's corner.
+  /// A width or height of zero sets no limit; the text is then aligned about the box's corner.
   Vec2 box{};
 
   bool operator==(const TextFormat&) const = default;
@@ -42,7 +42,7 @@ struct TextLayout {
   bool overflows = false;
 };
 
-// Shapes, wraps, shrinks and aligns a text. It needs no GPU and rasterizes nothing.
+/// Shapes, wraps, shrinks and aligns a text. It needs no GPU and rasterizes nothing.
 TextLayout LayOutText(const StyledText& text, const TextFormat& format);
 
 }  // namespace tavik

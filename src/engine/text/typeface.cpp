@@ -69,20 +69,20 @@ void AddCoverage(GlyphBitmap& target, const GlyphBitmap& source) {
 
 }  // namespace
 
-Typeface::Typeface(std::string path, float extraWeight) : path(std::move(path)), extraWeight(extraWeight) {}
+Typeface::Typeface(std::string path, float extraWeight) : path_(std::move(path)), extraWeight_(extraWeight) {}
 
 FT_Face Typeface::Face() const {
-  if (!face) {
+  if (!face_) {
     const Library& library = SharedLibrary();
     FT_Face opened = nullptr;
-    if (FT_New_Face(library.get(), path.c_str(), 0, &opened)) {
-      throw std::runtime_error("cannot open the font " + path);
+    if (FT_New_Face(library.get(), path_.c_str(), 0, &opened)) {
+      throw std::runtime_error("cannot open the font " + path_);
     }
     // The deleter holds the library, which has to outlive its faces.
-    face.reset(opened, [library](FT_Face closing) { FT_Done_Face(closing); });
+    face_.reset(opened, [library](FT_Face closing) { FT_Done_Face(closing); });
     FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(kUnitsPerEm), 72, 72);
   }
-  return face.get();
+  return face_.get();
 }
 
 bool Typeface::Has(char32_t character) const {
@@ -99,8 +99,8 @@ GlyphBitmap Typeface::Rasterize(unsigned glyph, float pixelsPerEm, float outline
   FT_Outline& contours = Face()->glyph->outline;
   if (contours.n_points == 0) return {};
 
-  if (extraWeight > 0) {
-    const FT_Pos weight = std::lround(extraWeight * kUnitsPerEm);
+  if (extraWeight_ > 0) {
+    const FT_Pos weight = std::lround(extraWeight_ * kUnitsPerEm);
     FT_Outline_Embolden(&contours, weight);
     FT_Outline_Translate(&contours, -weight / 2, -weight / 2);
   }

@@ -5,7 +5,7 @@
 
 namespace tavik {
 
-// Bytes that are not valid UTF-8 become U+FFFD.
+/// Bytes that are not valid UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

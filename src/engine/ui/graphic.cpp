@@ -21,11 +21,15 @@ const Mesh& Graphic::GetMesh() {
   builtFor_ = rect;
   mesh_.Clear();
   BuildMesh(mesh_);
+  ApplyModifiers(mesh_);
+  return mesh_;
+}
+
+void Graphic::ApplyModifiers(Mesh& mesh) const {
   for (const auto& component : node().Components()) {
     auto* modifier = dynamic_cast<MeshModifier*>(component.get());
-    if (modifier && modifier->IsEnabled()) modifier->ModifyMesh(mesh_);
+    if (modifier && modifier->IsEnabled()) modifier->ModifyMesh(mesh);
   }
-  return mesh_;
 }
 
 void Graphic::Paint(Painter& painter) {

@@ -30,6 +30,8 @@ class Graphic : public Drawable {
   /// For a graphic that notices by itself that its mesh is out of date.
   virtual bool HasChanged() const { return false; }
 
+  void ApplyModifiers(Mesh& mesh) const;
+
  private:
   Mesh mesh_;
   Rect builtFor_;
