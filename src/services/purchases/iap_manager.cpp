@@ -1,0 +1,107 @@
+#include "services/purchases/iap_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/player/player_data.h"
+#include "core/player/serialize_event_handler.h"
+#include "platform/services/services.h"
+#include "services/analytics/tracking_class.h"
+
+namespace tavik {
+
+void IAPManager::OnCreate() {
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
+
+  Store& store = *CurrentServices().store;
+  store.listener = this;
+  store.Initialize({{IAPPackageId::coinPackage1},
+                    {IAPPackageId::coinPackage2},
+                    {IAPPackageId::coinPackage3},
+                    {IAPPackageId::coinPackage4},
+                    {IAPPackageId::coinPackage5},
+                    {IAPPackageId::piggyBank},
+                    {IAPPackageId::removeAds, ProductType::NonConsumable},
+                    {IAPPackageId::infinityHeart},
+                    {IAPPackageId::reduceHeart, ProductType::NonConsumable},
+                    {IAPPackageId::starterPack, ProductType::NonConsumable}});
+}
+
+void IAPManager::OnDestroy() {
+  if (!IsDuplicate()) CurrentServices().store->listener = nullptr;
+}
+
+void IAPManager::PurchaseButtonClick(const std::string& productId, Success sucessEvent, Failure failEvent,
+                                     const std::string& position) {
+  if (m_PurchaseInProgress) return spdlog::info("Please wait, purchase in progress");
+  if (!m_Controller) return spdlog::error("Purchasing is not initialized");
+  if (!m_Controller->FindProduct(productId)) return spdlog::error("No product has id {}", productId);
+
+  m_PurchaseInProgress = true;
+  awaitedProduct_ = productId;
+  SucessEvent = std::move(sucessEvent);
+  FailEvent = std::move(failEvent);
+  m_Controller->Purchase(productId);
+
+  lastPositionClick = position;
+  TrackingClass::IapTracking(position, productId, "start");
+}
+
+std::string IAPManager::GetLocalizedPrice(const std::string& id) const {
+  const Product* product = GetProduct(id);
+  return product ? product->localizedPriceText : "...";
+}
+
+const Product* IAPManager::GetProduct(const std::string& productID) const {
+  if (!m_Controller) {
+    spdlog::warn("Purchasing is not initialized");
+    return nullptr;
+  }
+  const Product* product = m_Controller->FindProduct(productID);
+  if (!product) spdlog::warn("No product has id {}", productID);
+  return product;
+}
+
+void IAPManager::OnInitialized() {
+  spdlog::warn("Initializing IAP!");
+  m_Controller = CurrentServices().store;
+}
+
+void IAPManager::OnInitializeFailed(StoreFailure reason) {
+  spdlog::info("Billing failed to initialize!");
+  switch (reason) {
+    case StoreFailure::PurchasingUnavailable:
+      return spdlog::info("Billing disabled!");
+    case StoreFailure::NoProductsAvailable:
+      return spdlog::info("No products available for purchase!");
+    case StoreFailure::AppNotKnown:
+      return spdlog::error("Is your App correctly uploaded on the relevant publisher console?");
+  }
+}
+
+PurchaseResult IAPManager::ProcessPurchase(const Product& product) {
+  if (!m_PurchaseInProgress || product.id != awaitedProduct_) return PurchaseResult::Pending;
+  m_PurchaseInProgress = false;
+  if (!SucessEvent) return PurchaseResult::Pending;
+
+  std::exchange(SucessEvent, {})(product);
+  try {
+    TrackingClass::IapTracking(lastPositionClick, product.id, "succeed");
+    PlayerData::current.tempData.spentIAP += static_cast<float>(product.localizedPrice);
+  } catch (const std::exception& error) {
+    LogAnalyticsEvent("IAP RESULT", {{"error", error.what()}});
+  }
+
+  SerializeEventHandler::SaveData();
+  return PurchaseResult::Complete;
+}
+
+void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
+  m_PurchaseInProgress = false;
+  if (const Failure onFailure = FailEvent) onFailure(product, reason);
+  TrackingClass::IapTracking(lastPositionClick, product.id, "fail");
+}
+
+void IAPManager::OnDeferred(const Product& product) { spdlog::info("Purchase deferred: {}", product.id); }
+
+}  // namespace tavik
