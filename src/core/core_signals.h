@@ -16,6 +16,24 @@ struct CoreSignals {
 
   /// The name of an analytics event that has no parameters.
   static inline Signal<std::string> analyticsEvent;
+
+  /// The boot scene has come up, and is leaving for the home scene.
+  static inline Signal<> loadingStarted;
+  static inline Signal<> loadingFinished;
+
+  /// Popups and panels switch the banners. The text says who asks.
+  static inline Signal<> showBannerRectangle;
+  static inline Signal<> hideBannerRectangle;
+  static inline Signal<std::string> showBanner;
+  static inline Signal<> hideBanner;
+
+  /// The screen groups of the card scene come and go.
+  static inline Signal<> playScreenOpened;
+  static inline Signal<> playScreenClosed;
+  static inline Signal<> levelMapShown;
+
+  /// False when a panel opens over the play screen, true when the last one leaves.
+  static inline Signal<bool> boardCanTouch;
 };
 
 /// How a gain or a loss is named in the tracking signals.

@@ -24,8 +24,8 @@ struct LoadSceneUtility {
   static constexpr const char* HomeDesignSceneName = "HomeDesignScene";
   static constexpr const char* GamePlaySceneName = "Game";
 
-  /// Loads behind the curtain. The first action runs in the old scene and the second in the new one, so the second
-  /// must not capture anything of the old scene.
+  /// Loads behind the curtain. The first action runs in the old scene and the second in the new one, so the
+  /// second must not capture anything of the old scene.
   static void LoadScene(const std::string& sceneName, Action preLoadAction = {}, Action postLoadAction = {});
   static void ReloadCurrentScene(Action preLoadAction = {}, Action postLoadAction = {});
   static const std::string& CurrentSceneName() { return LoadSceneManager::instance->currentSceneName; }

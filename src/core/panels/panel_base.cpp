@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/audio/card_audio_manager.h"
+#include "core/audio/solitaire_audio_manager.h"
 #include "core/core_signals.h"
 
 namespace tavik {
@@ -40,7 +40,7 @@ void PanelBase::OnEnter() {
 }
 
 void PanelBase::OnExit() {
-  TavikSolitaire::AudioManager::instance->PlaySound(SoundName::ButtonClick);
+  TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
   Shrink();
   CompleteButtons();
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/audio/card_audio_manager.h"
+#include "core/audio/solitaire_audio_manager.h"
 #include "core/core_signals.h"
 #include "core/loading/load_scene.h"
 #include "core/loading/solitaire_scene_manager.h"
@@ -17,11 +17,26 @@ using enum PanelType;
 constexpr float kEntryLock = 0.5f;
 
 constexpr EnumName<PanelType> kButtonNames[] = {
-    {Achievement, "Achievement"}, {Gift, "Gift"},         {Fish, "Fish"},           {Level, "Level"},
-    {Pause, "Pause"},             {GoldShop, "GoldShop"}, {DailyTask, "DailyTask"}, {BonusGet, "BonusGet"},
-    {Language, "Language"},       {Fail, "Fail"},         {GoldGet, "GoldGet"},     {ToolUnLock, "ToolUnLock"},
-    {Skin, "Skin"},               {Help, "Help"},         {Food, "Food"},           {SaleOff, "SaleOff"},
-    {ToolUseTip, "ToolUseTip"},   {Pass, "Pass"},         {QuitLevel, "QuitLevel"}, {FarmCapacity, "PoolCapacity"},
+    {Achievement, "Achievement"},
+    {Gift, "Gift"},
+    {Fish, "Fish"},
+    {Level, "Level"},
+    {Pause, "Pause"},
+    {GoldShop, "GoldShop"},
+    {DailyTask, "DailyTask"},
+    {BonusGet, "BonusGet"},
+    {Language, "Language"},
+    {Fail, "Fail"},
+    {GoldGet, "GoldGet"},
+    {ToolUnLock, "ToolUnLock"},
+    {Skin, "Skin"},
+    {Help, "Help"},
+    {Food, "Food"},
+    {SaleOff, "SaleOff"},
+    {ToolUseTip, "ToolUseTip"},
+    {Pass, "Pass"},
+    {QuitLevel, "QuitLevel"},
+    {FarmCapacity, "PoolCapacity"},
 };
 
 bool IsOnPlayScreen() {
@@ -29,7 +44,9 @@ bool IsOnPlayScreen() {
          SolitaireSceneManager::instance->nowScene == SceneType::Play;
 }
 
-void PlayClick() { TavikSolitaire::AudioManager::instance->PlaySound(SoundName::ButtonClick); }
+void PlayClick() {
+  TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
+}
 
 }  // namespace
 

@@ -51,8 +51,12 @@ constexpr EnumName<PanelType> kNames[] = {
 
 }  // namespace
 
-std::string_view PanelTypeName(PanelType type) { return NameIn(kNames, type); }
+std::string_view PanelTypeName(PanelType type) {
+  return NameIn(kNames, type);
+}
 
-std::optional<PanelType> ParsePanelType(std::string_view name) { return ValueIn(kNames, name); }
+std::optional<PanelType> ParsePanelType(std::string_view name) {
+  return ValueIn(kNames, name);
+}
 
 }  // namespace tavik

@@ -6,7 +6,7 @@
 namespace tavik {
 namespace {
 
-constexpr glm::ivec2 kBlurSize = glm::ivec2(kScreenSize) / 4;
+const glm::ivec2 kBlurSize = glm::ivec2(kScreenSize) / 4;
 constexpr Color kBlurTint{0.9f, 0.9f, 0.9f, 1};
 
 }  // namespace
@@ -21,7 +21,9 @@ void PopupDarkEffect::SetActive(bool flag) {
     image->node().SetActive(true);
     TweenColor(*image, enabledColor, enabledDuration);
   } else {
-    TweenColor(*image, disabledColor, disabledDuration).OnComplete([shown = image] { shown->node().SetActive(false); });
+    TweenColor(*image, disabledColor, disabledDuration).OnComplete([shown = image] {
+      shown->node().SetActive(false);
+    });
   }
 }
 
@@ -39,8 +41,8 @@ void PopupBlurEffect::OnCreate() {
 }
 
 void PopupBlurEffect::LateUpdate() {
-  Blit(sourceBlurTexture, horBlurTexture, *material, 0);
-  Blit(horBlurTexture, targetBlurTexture, *material, 1);
+  horBlurTexture->BlitFrom(sourceBlurTexture, *material, 0);
+  targetBlurTexture->BlitFrom(horBlurTexture, *material, 1);
 }
 
 void PopupBlurEffect::OnDestroy() {
@@ -53,7 +55,7 @@ void PopupBlurEffect::SetActive(bool flag) {
 
   if (flag) {
     material->texelSize = 1.0f / Vec2(kBlurSize);
-    image->SetTexture(targetBlurTexture);
+    image->texture = targetBlurTexture;
     image->color = kBlurTint;
   }
   image->node().SetActive(flag);

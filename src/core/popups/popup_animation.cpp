@@ -9,15 +9,15 @@ constexpr float kShrinkTime = 0.1f;
 
 }  // namespace
 
-Tween PopupAnimationUtility::AnimateScale(Node& buttonTransform, Easing ease, float startScale, float targetScale,
-                                          float duration, float delayTime, bool doKill) {
+Tween PopupAnimationUtility::AnimateScale(Node& buttonTransform, Easing ease, float startScale,
+                                          float targetScale, float duration, float delayTime, bool doKill) {
   if (doKill) KillTweens(buttonTransform);
   buttonTransform.SetLocalScale(startScale);
   return TweenScale(buttonTransform, targetScale, duration).Ease(std::move(ease)).Delay(delayTime);
 }
 
-Tween PopupAnimationUtility::AnimadeAlpha(CanvasGroup& canvasGroup, Easing ease, float sourceAlpha, float targetAlpha,
-                                          float duration, float delayTime, bool doKill) {
+Tween PopupAnimationUtility::AnimadeAlpha(CanvasGroup& canvasGroup, Easing ease, float sourceAlpha,
+                                          float targetAlpha, float duration, float delayTime, bool doKill) {
   if (doKill) KillTweens(canvasGroup);
   canvasGroup.alpha = sourceAlpha;
   return TweenFade(canvasGroup, targetAlpha, duration).Ease(std::move(ease)).Delay(delayTime);
@@ -35,7 +35,9 @@ void AnimatedPopup::Close(bool forceDestroying) {
 
 void AnimatedPopup::PopIn() {
   canClose = false;
-  PopupAnimationUtility::AnimateScale(node(), Ease::OutBack, 0.25f, 1, kPopInTime).OnComplete([this] { OnShown(); });
+  PopupAnimationUtility::AnimateScale(node(), Ease::OutBack, 0.25f, 1, kPopInTime).OnComplete([this] {
+    OnShown();
+  });
 }
 
 void AnimatedPopup::ShrinkAway(bool forceDestroying) {

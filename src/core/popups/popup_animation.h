@@ -6,8 +6,8 @@
 namespace tavik {
 
 struct PopupAnimationUtility {
-  static Tween AnimateScale(Node& buttonTransform, Easing ease, float startScale, float targetScale, float duration,
-                            float delayTime = 0, bool doKill = true);
+  static Tween AnimateScale(Node& buttonTransform, Easing ease, float startScale, float targetScale,
+                            float duration, float delayTime = 0, bool doKill = true);
   static Tween AnimadeAlpha(CanvasGroup& canvasGroup, Easing ease, float sourceAlpha, float targetAlpha,
                             float duration, float delayTime = 0, bool doKill = false);
 };

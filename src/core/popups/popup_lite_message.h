@@ -33,6 +33,7 @@ class PopupLiteMessage : public AnimatedPopup {
 };
 
 /// Opens a toast with this message.
-void ShowToast(const std::string& message, CurrentPopupBehaviour behaviour = CurrentPopupBehaviour::KeepShowing);
+void ShowToast(const std::string& message,
+               CurrentPopupBehaviour behaviour = CurrentPopupBehaviour::KeepShowing);
 
 }  // namespace tavik

@@ -5,8 +5,8 @@
 namespace tavik {
 
 void PopupNoti::SetUp(const Component*, const std::string& title, const std::string& content,
-                      const std::string& nextntn, const std::string& backbtn, Action nextAction, Action backAction,
-                      bool showNextButton) {
+                      const std::string& nextntn, const std::string& backbtn, Action nextAction,
+                      Action backAction, bool showNextButton) {
   Title->SetText(title);
   Content->SetText(content);
   nextTxt->SetText(nextntn);

@@ -38,6 +38,8 @@ Ref<PopupBase> PopupOpenBuilder::Open() const {
   return OpenWithoutBanner();
 }
 
-Ref<PopupBase> PopupOpenBuilder::OpenWithoutBanner() const { return popupSystem->Open(*this); }
+Ref<PopupBase> PopupOpenBuilder::OpenWithoutBanner() const {
+  return popupSystem->Open(*this);
+}
 
 }  // namespace tavik

@@ -14,6 +14,8 @@ namespace tavik {
 
 void PopupSystem::OnCreate() {
   SingletonComponent::OnCreate();
+  if (IsDuplicate()) return;
+
   if (backBlocker->node().Parent() != rootTransform.Get()) backBlocker->node().SetParent(rootTransform.Get());
   PlaceBlocker();
   for (const auto& [type, build] : popupList) popupTable.emplace(type, build);
@@ -24,8 +26,8 @@ Ref<PopupBase> PopupSystem::Open(const PopupOpenBuilder& openBuilder) {
                    openBuilder.backgroundEffectEnabled, openBuilder.delayTime);
 }
 
-Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour, bool exitByBackBlocker,
-                                      bool enableBackgroundEffect, float delayTime) {
+Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour,
+                                      bool exitByBackBlocker, bool enableBackgroundEffect, float delayTime) {
   CoreSignals::showBannerRectangle.Emit();
   Action onBack;
   if (exitByBackBlocker) onBack = [this] { ClosePopup(); };
@@ -33,7 +35,8 @@ Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour
 }
 
 Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour,
-                                      Action backBlockerPressedEvent, bool enableBackgroundEffect, float delayTime) {
+                                      Action backBlockerPressedEvent, bool enableBackgroundEffect,
+                                      float delayTime) {
   if (!popupTable.contains(popupType)) return nullptr;
 
   Node& made = Instantiate(popupTable.at(popupType), rootTransform.Get());
@@ -52,7 +55,7 @@ Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour
   PlaceBlocker();
 
   if (delayTime > 0) {
-    ExecuteUtility::ExecuteAfterSeconds(*this, delayTime, popup->Guard([this, popup] { Reveal(*popup); }));
+    ExecuteUtility::ExecuteAfterSeconds(this, delayTime, popup->Guard([this, popup] { Reveal(*popup); }));
   } else {
     Reveal(*popup);
   }
@@ -110,9 +113,13 @@ void PopupSystem::CloseAllPopupsImmediately() {
   bgEffect->SetActiveImmediately(false);
 }
 
-void PopupSystem::OnPopupTerminate() { PlaceBlocker(); }
+void PopupSystem::OnPopupTerminate() {
+  PlaceBlocker();
+}
 
-void PopupSystem::ForceBackgroundEffectActive(bool flag) { bgEffect->SetActive(flag); }
+void PopupSystem::ForceBackgroundEffectActive(bool flag) {
+  bgEffect->SetActive(flag);
+}
 
 void PopupSystem::HandleCurrentPopup(CurrentPopupBehaviour behaviour) {
   if (!IsShowingPopup()) return;

@@ -52,10 +52,13 @@ class PopupSystem : public SingletonComponent<PopupSystem> {
   Ref<PopupBase> Open(const PopupOpenBuilder& openBuilder);
 
   /// The older forms. The first asks for the rectangle banner and the second does not.
-  Ref<PopupBase> ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour = CurrentPopupBehaviour::Close,
-                           bool exitByBackBlocker = true, bool enableBackgroundEffect = true, float delayTime = 0);
-  Ref<PopupBase> ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour, Action backBlockerPressedEvent,
-                           bool enableBackgroundEffect = true, float delayTime = 0);
+  Ref<PopupBase> ShowPopup(PopupType popupType,
+                           CurrentPopupBehaviour behaviour = CurrentPopupBehaviour::Close,
+                           bool exitByBackBlocker = true, bool enableBackgroundEffect = true,
+                           float delayTime = 0);
+  Ref<PopupBase> ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour,
+                           Action backBlockerPressedEvent, bool enableBackgroundEffect = true,
+                           float delayTime = 0);
 
   /// Closes the top popup, if it can close.
   void ClosePopup();

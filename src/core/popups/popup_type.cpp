@@ -53,8 +53,12 @@ constexpr EnumName<PopupType> kNames[] = {
 
 }  // namespace
 
-std::string_view PopupTypeName(PopupType type) { return NameIn(kNames, type); }
+std::string_view PopupTypeName(PopupType type) {
+  return NameIn(kNames, type);
+}
 
-std::optional<PopupType> ParsePopupType(std::string_view name) { return ValueIn(kNames, name); }
+std::optional<PopupType> ParsePopupType(std::string_view name) {
+  return ValueIn(kNames, name);
+}
 
 }  // namespace tavik

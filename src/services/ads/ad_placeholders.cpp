@@ -30,8 +30,8 @@ void AppNativeAdManager::OnCreate() {
 }
 
 void AppNativeAdManager::OpenFakeAds() {
-  CurrentPlatform().device->OpenLink(Settings::Text("store.address") +
-                                     "/store/apps/details?id=" + Http::Escape(Settings::Text("store.otherAppId")));
+  CurrentPlatform().device->OpenLink(Settings::Text("store.address") + "/store/apps/details?id=" +
+                                     Http::Escape(Settings::Text("store.otherAppId")));
 }
 
 }  // namespace tavik

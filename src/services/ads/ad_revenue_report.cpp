@@ -26,7 +26,8 @@ NetworkAdNames NamesOf(AdFormat format) {
     case AdFormat::AppOpen:
       return {"app_open", "open_game", "OPEN_AD", "ad_impression app_open"};
     case AdFormat::Rectangle:
-      return {"app_banner_rectangle", "app_banner_rectangle", "BANNER_RECTANGLE", "ad_impression rectangle_banner"};
+      return {"app_banner_rectangle", "app_banner_rectangle", "BANNER_RECTANGLE",
+              "ad_impression rectangle_banner"};
     default:
       return {"interstitial", "first_play", "INTERSTITIAL_FOR_PLAY", "ad_impression interstitial for play"};
   }
@@ -34,7 +35,8 @@ NetworkAdNames NamesOf(AdFormat format) {
 
 void TellSocial(const std::string& contentType, double amount) {
   CurrentServices().social->LogAdImpression(
-      static_cast<float>(amount), {{"content_type", contentType}, {"currency", "USD"}, {"max_rating_value", amount}});
+      static_cast<float>(amount),
+      {{"content_type", contentType}, {"currency", "USD"}, {"max_rating_value", amount}});
 }
 
 void Accumulate(double revenue) {
@@ -111,7 +113,8 @@ void AdRevenueReport::OfNetworkAd(AdFormat format, const NetworkAd& ad, const st
                                                       {"ad_placement_id", adUnitId},
                                                       {"ad_placement_name", names.placementName},
                                                       {"ad_type", "banner"}});
-    if (format == AdFormat::AppOpen) spdlog::error("App open ad paid {} {}", paid->micros, paid->currencyCode);
+    if (format == AdFormat::AppOpen)
+      spdlog::error("App open ad paid {} {}", paid->micros, paid->currencyCode);
   });
 }
 

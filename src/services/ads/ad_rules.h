@@ -17,6 +17,8 @@ inline void Call(const Action& action) {
   if (action) action();
 }
 
-inline void CallOnce(Action& action) { Call(std::exchange(action, {})); }
+inline void CallOnce(Action& action) {
+  Call(std::exchange(action, {}));
+}
 
 }  // namespace tavik

@@ -23,7 +23,9 @@ constexpr float kRewardDelay = 0.2f;
 constexpr float kSpacing = 5;
 constexpr int kMostRetryDoublings = 6;
 
-AdMediation& Mediation() { return *CurrentServices().mediation; }
+AdMediation& Mediation() {
+  return *CurrentServices().mediation;
+}
 
 void ReportActivation() {
   SocialEvents& social = *CurrentServices().social;
@@ -57,12 +59,15 @@ void AdvertisementManager::OnApplicationPause(bool paused) {
   if (!paused) ReportActivation();
 }
 
-void AdvertisementManager::OnApplicationQuit() { GrantEarnedRewards(); }
+void AdvertisementManager::OnApplicationQuit() {
+  GrantEarnedRewards();
+}
 
 void AdvertisementManager::ShowInterstitial(const std::string& Position, Action OnClose, Action SuccessEvent,
                                             Action FailEvent) {
   ReportingCrashes("ShowInterstitial", [&] {
-    if (!AreAdsAllowedFrom(RemoteConfig::config_lv_start_fullad) || forceAdsCountdown > 0 || !doneAdsInterval) {
+    if (!AreAdsAllowedFrom(RemoteConfig::config_lv_start_fullad) || forceAdsCountdown > 0 ||
+        !doneAdsInterval) {
       return Call(OnClose);
     }
     if (!IsInterstitialAdsReady()) {
@@ -79,7 +84,8 @@ void AdvertisementManager::ShowInterstitial(const std::string& Position, Action 
   });
 }
 
-void AdvertisementManager::ShowRewardedVideo(Action sucessEvent, Action failEvent, const std::string& Position) {
+void AdvertisementManager::ShowRewardedVideo(Action sucessEvent, Action failEvent,
+                                             const std::string& Position) {
   ReportingCrashes("ShowRewardedVideo", [&] {
     if (!ServiceUtility::InternetAvailable()) {
       PopupSystem::GetOpenBuilder()
@@ -102,16 +108,22 @@ void AdvertisementManager::ShowRewardedVideo(Action sucessEvent, Action failEven
   });
 }
 
-bool AdvertisementManager::IsRewardedVideoAvailable() const { return Mediation().IsReady(AdFormat::Rewarded); }
+bool AdvertisementManager::IsRewardedVideoAvailable() const {
+  return Mediation().IsReady(AdFormat::Rewarded);
+}
 
-bool AdvertisementManager::IsInterstitialAdsReady() const { return Mediation().IsReady(AdFormat::Interstitial); }
+bool AdvertisementManager::IsInterstitialAdsReady() const {
+  return Mediation().IsReady(AdFormat::Interstitial);
+}
 
 void AdvertisementManager::ShowBanner(const std::string& Positon) {
   spdlog::error("{}", Positon);
   Mediation().SetBannerVisible(true);
 }
 
-void AdvertisementManager::HideBanner() { Mediation().SetBannerVisible(false); }
+void AdvertisementManager::HideBanner() {
+  Mediation().SetBannerVisible(false);
+}
 
 void AdvertisementManager::SetAdsInterval() {
   doneAdsInterval = false;
@@ -119,7 +131,9 @@ void AdvertisementManager::SetAdsInterval() {
   spacing_ = StartRoutine(AfterRealSeconds(kSpacing, [this] { doneAdsInterval = true; }));
 }
 
-void AdvertisementManager::ShowMessage(const std::string& msg) { CurrentServices().host->ShowToast(msg); }
+void AdvertisementManager::ShowMessage(const std::string& msg) {
+  CurrentServices().host->ShowToast(msg);
+}
 
 void AdvertisementManager::CountReturnHome() {
   ++random_show_openAd_after_wingame;
@@ -144,9 +158,13 @@ void AdvertisementManager::OnSdkInitialized() {
   Mediation().CreateBanner(bannerAdsId, {{"adaptive_banner", "true"}});
 }
 
-void AdvertisementManager::LoadInterstitialAd() { Mediation().Load(AdFormat::Interstitial, fullAdsId); }
+void AdvertisementManager::LoadInterstitialAd() {
+  Mediation().Load(AdFormat::Interstitial, fullAdsId);
+}
 
-void AdvertisementManager::LoadRewardedAd() { Mediation().Load(AdFormat::Rewarded, rewardedAdsId); }
+void AdvertisementManager::LoadRewardedAd() {
+  Mediation().Load(AdFormat::Rewarded, rewardedAdsId);
+}
 
 void AdvertisementManager::OnInterstitialEvent(AdEvent event) {
   const auto prepareNext = [this] {
@@ -212,7 +230,8 @@ void AdvertisementManager::OnRewardedEvent(AdEvent event) {
   }
 }
 
-void AdvertisementManager::OnAdRevenuePaidEvent(const std::string& adUnitId, const std::optional<AdInfo>& info) {
+void AdvertisementManager::OnAdRevenuePaidEvent(const std::string& adUnitId,
+                                                const std::optional<AdInfo>& info) {
   AdRevenueReport::OfMediation(adUnitId, info);
 }
 

@@ -10,8 +10,8 @@ namespace tavik {
 
 /// The gateway to the ad mediation service: interstitials, rewarded videos and the bottom banner.
 ///
-/// Its callbacks outlive the popup that passed them. A reward callback grants through the player data first, and
-/// touches its popup only through a `Ref`.
+/// Its callbacks outlive the popup that passed them. A reward callback grants through the player data first,
+/// and touches its popup only through a `Ref`.
 class AdvertisementManager : public PersistentSingleton<AdvertisementManager> {
  public:
   struct IPInfo {
@@ -34,7 +34,8 @@ class AdvertisementManager : public PersistentSingleton<AdvertisementManager> {
   bool alreadyRewardAd = false;
 
   /// `OnClose` runs once, whether or not an ad is shown.
-  void ShowInterstitial(const std::string& Position, Action OnClose, Action SuccessEvent = {}, Action FailEvent = {});
+  void ShowInterstitial(const std::string& Position, Action OnClose, Action SuccessEvent = {},
+                        Action FailEvent = {});
 
   /// `failEvent` runs when there is no video. Offline, or when the video is left early, neither runs.
   void ShowRewardedVideo(Action sucessEvent, Action failEvent, const std::string& Position);

@@ -57,7 +57,8 @@ void AppOpenAdManager::LoadAppOpenAd() {
 
   loadingAd_ = network.CreateAd(AdFormat::AppOpen, AD_UNIT_ID);
   loadingAd_->onEvent = Guard(std::bind_front(&AppOpenAdManager::OnAdEvent, this));
-  loadingAd_->onPaid = std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::AppOpen, std::cref(*loadingAd_), AD_UNIT_ID);
+  loadingAd_->onPaid =
+      std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::AppOpen, std::cref(*loadingAd_), AD_UNIT_ID);
   loadingAd_->Load({});
 }
 

@@ -9,8 +9,8 @@
 
 namespace tavik {
 
-/// Starts the second ad service, and shows its app-open ad: at launch, on a return to the foreground, and at home
-/// after a level.
+/// Starts the second ad service, and shows its app-open ad: at launch, on a return to the foreground, and at
+/// home after a level.
 class AppOpenAdManager : public PersistentSingleton<AppOpenAdManager> {
  public:
   void ShowAppOpenAd(const std::string& Position);

@@ -16,13 +16,15 @@ void AppInterstitialAdManager_Second_For_Play::LoadAd() {
 
   AD_BANNER_ID = Settings::Text("ads.inactivityUnit");
   _interstitialAd = CurrentServices().adNetwork->CreateAd(AdFormat::Interstitial, AD_BANNER_ID);
-  _interstitialAd->onEvent = Guard(std::bind_front(&AppInterstitialAdManager_Second_For_Play::OnAdEvent, this));
-  _interstitialAd->onPaid =
-      std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::Interstitial, std::cref(*_interstitialAd), AD_BANNER_ID);
+  _interstitialAd->onEvent =
+      Guard(std::bind_front(&AppInterstitialAdManager_Second_For_Play::OnAdEvent, this));
+  _interstitialAd->onPaid = std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::Interstitial,
+                                            std::cref(*_interstitialAd), AD_BANNER_ID);
   _interstitialAd->Load({});
 }
 
-void AppInterstitialAdManager_Second_For_Play::ShowInterstitial(Action OnClose, Action SuccessEvent, Action FailEvent) {
+void AppInterstitialAdManager_Second_For_Play::ShowInterstitial(Action OnClose, Action SuccessEvent,
+                                                                Action FailEvent) {
   ReportingCrashes("ShowInterstitial for play", [&] {
     if (!AreAdsAllowedFrom(RemoteConfig::QRT_level_Show_Interstitial_15s)) return Call(OnClose);
 
@@ -56,7 +58,8 @@ void AppInterstitialAdManager_Second_For_Play::OnAdEvent(AdEvent event, const st
       return spdlog::info("Interstitial ad loaded with response : {}", _interstitialAd->ResponseInfo());
     case AdEvent::LoadFailed:
       _interstitialAd.reset();
-      if (error.empty()) return spdlog::error("Unexpected error: Interstitial load event fired with null ad and null error.");
+      if (error.empty())
+        return spdlog::error("Unexpected error: Interstitial load event fired with null ad and null error.");
       return spdlog::error("Interstitial ad failed to load an ad with error : {}", error);
     case AdEvent::Impression:
       return spdlog::info("Interstitial ad recorded an impression.");

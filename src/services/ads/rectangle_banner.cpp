@@ -18,8 +18,8 @@ void AppBannerRectangleAdManager::LoadAndShowBanner() {
   ReportingCrashes("LoadAndShowBanner_Rectangle", [this] {
     CreateBannerView();
     bannerView->onEvent = Guard(std::bind_front(&AppBannerRectangleAdManager::OnAdEvent, this));
-    bannerView->onPaid =
-        std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::Rectangle, std::cref(*bannerView), AD_BANNER_ID);
+    bannerView->onPaid = std::bind_front(AdRevenueReport::OfNetworkAd, AdFormat::Rectangle,
+                                         std::cref(*bannerView), AD_BANNER_ID);
 
     AdRequest request = AdRequestBuild();
     request.extras["collapsible"] = "bottom";

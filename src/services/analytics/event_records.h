@@ -72,7 +72,16 @@ struct Feature_SHOP {
 
 struct level_tracking {
   enum class tracking_type { start, action, end };
-  enum class tracking_button { none, select_booster, play, play_ads, replay, use_booster, addmove_gem, addmove_ads };
+  enum class tracking_button {
+    none,
+    select_booster,
+    play,
+    play_ads,
+    replay,
+    use_booster,
+    addmove_gem,
+    addmove_ads
+  };
   enum class tracking_status { none, win, lose, replay };
 
   std::string tracking_lv_current;

@@ -16,7 +16,22 @@ struct STEP_LOADING_TRACKING {
 };
 
 struct STEP_TUTORIAL_STORY_TRACKING {
-  enum class RESULT { Start_Tutorial_Story, Finish_Tutorial_Story, Room1_Start_Tut_1, Room1_End_Tut_1, Room1_Start_Tut_2, Room1_End_Tut_2, Room1_Start_Tut_3, Room1_End_Tut_3, Room1_Start_Tut_4, Room1_Start_Tut_5, Room1_Start_Tut_6, Match3_tut_1_1, Match3_tut_1_2, Match3_tut_2_1 };
+  enum class RESULT {
+    Start_Tutorial_Story,
+    Finish_Tutorial_Story,
+    Room1_Start_Tut_1,
+    Room1_End_Tut_1,
+    Room1_Start_Tut_2,
+    Room1_End_Tut_2,
+    Room1_Start_Tut_3,
+    Room1_End_Tut_3,
+    Room1_Start_Tut_4,
+    Room1_Start_Tut_5,
+    Room1_Start_Tut_6,
+    Match3_tut_1_1,
+    Match3_tut_1_2,
+    Match3_tut_2_1
+  };
 };
 
 }  // namespace Analytics

@@ -12,9 +12,13 @@ namespace {
 
 constexpr float kLeastSpentByAPayer = 0.1f;
 
-int Level() { return PlayerData::current.solitaireData.lastLevelPlay; }
+int Level() {
+  return PlayerData::current.solitaireData.lastLevelPlay;
+}
 
-std::string LevelType() { return DataManager::isHardLevel(SaturatingAdd(Level(), 1)) ? "hard" : "normal"; }
+std::string LevelType() {
+  return DataManager::isHardLevel(SaturatingAdd(Level(), 1)) ? "hard" : "normal";
+}
 
 void Track(const std::string& name, const EventParameters& parameters) {
   LogAnalyticsEvent(name, parameters);
@@ -52,7 +56,8 @@ void TrackingClass::LevelEndTracking(const std::string& btn, const std::string& 
                            {"tracking_turnplay", std::to_string(turn)}});
 }
 
-void TrackingClass::AdsTracking(const std::string& type, const std::string& postion, const std::string& result) {
+void TrackingClass::AdsTracking(const std::string& type, const std::string& postion,
+                                const std::string& result) {
   Track("ad_tracking", {{"tracking_type", type},
                         {"tracking_position", postion},
                         {"tracking_name", type},
@@ -61,14 +66,17 @@ void TrackingClass::AdsTracking(const std::string& type, const std::string& post
                         {"tracking_remove_ads", ""}});
 }
 
-void TrackingClass::IapTracking(const std::string& position, const std::string& product, const std::string& result) {
+void TrackingClass::IapTracking(const std::string& position, const std::string& product,
+                                const std::string& result) {
   Track("iap_tracking", {{"poisition", position}, {"iap_name", product}, {"result", result}});
 }
 
-void TrackingClass::CoinTracking(const std::string& type, const std::string& position, const std::string& item,
-                                 const std::string& value) {
-  Track("coin_tracking",
-        {{"tracking_type", type}, {"tracking_name", position}, {"tracking_item", item}, {"tracking_value", value}});
+void TrackingClass::CoinTracking(const std::string& type, const std::string& position,
+                                 const std::string& item, const std::string& value) {
+  Track("coin_tracking", {{"tracking_type", type},
+                          {"tracking_name", position},
+                          {"tracking_item", item},
+                          {"tracking_value", value}});
 }
 
 void TrackingClass::BoosterTracking(const std::string& type, const std::string& position, int boostername) {
@@ -80,7 +88,8 @@ void TrackingClass::BoosterTracking(const std::string& type, const std::string& 
 
 std::string TrackingClass::GetBoosterName(int boosterIndex) {
   constexpr const char* kNames[] = {
-      "undo", "joker", "magic_wand", "extra_card", "flip_all_table_card", "open_next_hand_card", "destroy_card"};
+      "undo",        "joker", "magic_wand", "extra_card", "flip_all_table_card", "open_next_hand_card",
+      "destroy_card"};
   return boosterIndex >= -1 && boosterIndex < DataManager::kToolCount ? kNames[boosterIndex + 1] : "None";
 }
 

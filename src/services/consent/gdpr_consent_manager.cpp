@@ -24,15 +24,16 @@ void GDPRConsentManager::Start() {
 }
 
 void GDPRConsentManager::LoadForm() {
-  CurrentServices().consent->LoadForm(Guard([this](std::shared_ptr<ConsentForm> form, const std::string& error) {
-    if (!Succeeded(error)) return;
-    _consentForm = std::move(form);
-    if (!CurrentServices().consent->IsRequired()) return;
+  CurrentServices().consent->LoadForm(
+      Guard([this](std::shared_ptr<ConsentForm> form, const std::string& error) {
+        if (!Succeeded(error)) return;
+        _consentForm = std::move(form);
+        if (!CurrentServices().consent->IsRequired()) return;
 
-    _consentForm->Show(Guard([this](const std::string& showError) {
-      if (Succeeded(showError)) LoadForm();
-    }));
-  }));
+        _consentForm->Show(Guard([this](const std::string& showError) {
+          if (Succeeded(showError)) LoadForm();
+        }));
+      }));
 }
 
 }  // namespace tavik

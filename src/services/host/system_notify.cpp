@@ -29,9 +29,13 @@ std::optional<int> ParseCode(const std::string& text) {
   return std::nullopt;
 }
 
-void GrantCoins(int count) { DataManager::ChangeGoldCount(count, "DataManager", "free", false); }
+void GrantCoins(int count) {
+  DataManager::ChangeGoldCount(count, "DataManager", "free", false);
+}
 
-void GrantTool(int tool, int count) { DataManager::ChangeToolCount(tool, count, "systemnoti"); }
+void GrantTool(int tool, int count) {
+  DataManager::ChangeToolCount(tool, count, "systemnoti");
+}
 
 void GrantEachTool(int count) {
   for (int tool = 0; tool < DataManager::kToolCount; ++tool) GrantTool(tool, count);
@@ -105,7 +109,9 @@ void SystemNotify::notifyVideoReady(const std::string& param) {
   RefreshGifts();
 }
 
-void SystemNotify::addGold(const std::string&) { PanelManager::instance->EnterPanel(PanelType::GiftBonus); }
+void SystemNotify::addGold(const std::string&) {
+  PanelManager::instance->EnterPanel(PanelType::GiftBonus);
+}
 
 void SystemNotify::notifyItemBought(const std::string& result) {
   const std::optional<int> code = ParseCode(result);

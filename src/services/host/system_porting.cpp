@@ -15,7 +15,9 @@ void SystemPorting::OpenMore() {
   onOpenMore.Emit();
 }
 
-void SystemPorting::OpenFullScreenAd() { spdlog::info("FullAd"); }
+void SystemPorting::OpenFullScreenAd() {
+  spdlog::info("FullAd");
+}
 
 void SystemPorting::SendQuietly(HostMessageCode code, int offset) {
   try {

@@ -46,7 +46,9 @@ class SystemPorting {
   static void LoseStage(int stage) { SendQuietly(HostMessageCode::LoseStage, stage); }
 
  private:
-  static void Send(HostMessageCode code, int offset = 0) { SendMesseageToAndroid(static_cast<int>(code) + offset); }
+  static void Send(HostMessageCode code, int offset = 0) {
+    SendMesseageToAndroid(static_cast<int>(code) + offset);
+  }
   static void SendQuietly(HostMessageCode code, int offset);
 };
 

@@ -14,9 +14,13 @@ constexpr int kTextsPerReminder = 5;
 constexpr int kUnlimitedLivesWarning = 300;
 constexpr const char* kLargeIcon = "large_icon";
 
-Notifications& Service() { return *CurrentServices().notifications; }
+Notifications& Service() {
+  return *CurrentServices().notifications;
+}
 
-std::string TextOf(const std::string& key) { return CustomLocalization::Get(key).value_or(""); }
+std::string TextOf(const std::string& key) {
+  return CustomLocalization::Get(key).value_or("");
+}
 
 std::string AnyKeyOf(const std::string& prefix) {
   return prefix + std::to_string(1 + Random::Range(0, kTextsPerReminder));
@@ -25,7 +29,10 @@ std::string AnyKeyOf(const std::string& prefix) {
 }  // namespace
 
 void GameNotificationManager::Initialize() {
-  channel = {.id = "channel_id", .name = "Default Channel", .description = "Generic notifications", .highImportance = true};
+  channel = {.id = "channel_id",
+             .name = "Default Channel",
+             .description = "Generic notifications",
+             .highImportance = true};
   Service().RegisterChannel(channel);
   Service().CancelAllDisplayed();
   Service().CancelAllScheduled();
@@ -36,9 +43,13 @@ void GameNotificationManager::Initialize() {
   SendNotification_Rentention_3_7_Day();
 }
 
-void GameNotificationManager::SendNotification_8h() { SendDaily("good_morning", AnyKeyOf("messages_8h_"), 8); }
+void GameNotificationManager::SendNotification_8h() {
+  SendDaily("good_morning", AnyKeyOf("messages_8h_"), 8);
+}
 
-void GameNotificationManager::SendNotification_20h() { SendDaily("good_evening", AnyKeyOf("messages_20h_"), 20); }
+void GameNotificationManager::SendNotification_20h() {
+  SendDaily("good_evening", AnyKeyOf("messages_20h_"), 20);
+}
 
 void GameNotificationManager::SendNotification_9h_to_20h() {
   SendDaily("free_gem_noti_tile", "free_gem_noti_text", Random::Range(9.0f, 20.0f));
@@ -63,14 +74,17 @@ Routine GameNotificationManager::RequestPermission() {
   while (Service().Permission() == NotificationPermission::RequestPending) co_await NextFrame();
 }
 
-void GameNotificationManager::SendDaily(const std::string& titleKey, const std::string& textKey, double hour) {
+void GameNotificationManager::SendDaily(const std::string& titleKey, const std::string& textKey,
+                                        double hour) {
   DateTime fireTime = DateTime::Today().AddHours(hour);
   if (DateTime::Now() > fireTime) fireTime = fireTime.AddDays(1);
-  Service().Send({TextOf(titleKey), TextOf(textKey), fireTime.ToString(), kSecondsPerDay, kLargeIcon}, channel.id);
+  Service().Send({TextOf(titleKey), TextOf(textKey), fireTime.ToString(), kSecondsPerDay, kLargeIcon},
+                 channel.id);
 }
 
 void GameNotificationManager::SendOnce(const std::string& textKey, DateTime fireTime) {
-  Service().Send({Settings::Text("productName"), TextOf(textKey), fireTime.ToString(), 0, kLargeIcon}, channel.id);
+  Service().Send({Settings::Text("productName"), TextOf(textKey), fireTime.ToString(), 0, kLargeIcon},
+                 channel.id);
 }
 
 }  // namespace tavik

@@ -34,9 +34,13 @@ NotificationData NotificationData::GetInstance() {
   }
 }
 
-void NotificationData::SaveInstance() const { Prefs::SetString(kDataKey, ToJson()); }
+void NotificationData::SaveInstance() const {
+  Prefs::SetString(kDataKey, ToJson());
+}
 
-std::string NotificationData::ToJson() const { return nlohmann::json{{"notificationID", notificationID}}.dump(); }
+std::string NotificationData::ToJson() const {
+  return nlohmann::json{{"notificationID", notificationID}}.dump();
+}
 
 void MyNotification::SendPush(const std::string& title, const std::string& des, int timeDelay, bool isSpecial,
                               const std::string& callBack) {
@@ -53,17 +57,24 @@ void MyNotification::SendPush(const std::string& title, const std::string& des, 
                                                     {"callback", callBack}});
 }
 
-void MyNotification::CancelAllDisplayNotification() { CallPlugin("clearAllNotification"); }
+void MyNotification::CancelAllDisplayNotification() {
+  CallPlugin("clearAllNotification");
+}
 
 void MyNotification::CancelAllScheduleNotification() {
   const NotificationData data = NotificationData::GetInstance();
   spdlog::info("Cancel Noti - Count {}", data.notificationID.size());
-  for (const int id : data.notificationID) CallPlugin("CancelScheduledNotification", {{"id", std::int64_t{id}}});
+  for (const int id : data.notificationID)
+    CallPlugin("CancelScheduledNotification", {{"id", std::int64_t{id}}});
   NotificationData().SaveInstance();
 }
 
-std::string MyNotification::GetNotificationCallback() { return CurrentServices().host->TakeLaunchExtra("call_back"); }
+std::string MyNotification::GetNotificationCallback() {
+  return CurrentServices().host->TakeLaunchExtra("call_back");
+}
 
-void TestPush::ShowCallback() { textCallBack->SetText("Call back: " + MyNotification::GetNotificationCallback()); }
+void TestPush::ShowCallback() {
+  textCallBack->SetText("Call back: " + MyNotification::GetNotificationCallback());
+}
 
 }  // namespace tavik

@@ -34,8 +34,12 @@ class TestPush : public Component {
  public:
   Ref<Text> textCallBack;
 
-  void SendNormal() { MyNotification::SendPush("This is tittle", "Day la mo ta cua noti", 5, false, "normal noti"); }
-  void SendSpecial() { MyNotification::SendPush("This is tittle1", "Day la mo ta cua noti1", 5, true, "special noti"); }
+  void SendNormal() {
+    MyNotification::SendPush("This is tittle", "Day la mo ta cua noti", 5, false, "normal noti");
+  }
+  void SendSpecial() {
+    MyNotification::SendPush("This is tittle1", "Day la mo ta cua noti1", 5, true, "special noti");
+  }
   void CancelDisplayed() { MyNotification::CancelAllDisplayNotification(); }
   void CancelScheduled() { MyNotification::CancelAllScheduleNotification(); }
   void ShowCallback();

@@ -102,6 +102,8 @@ void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason
   TrackingClass::IapTracking(lastPositionClick, product.id, "fail");
 }
 
-void IAPManager::OnDeferred(const Product& product) { spdlog::info("Purchase deferred: {}", product.id); }
+void IAPManager::OnDeferred(const Product& product) {
+  spdlog::info("Purchase deferred: {}", product.id);
+}
 
 }  // namespace tavik

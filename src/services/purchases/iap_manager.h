@@ -21,8 +21,8 @@ struct IAPPackageId {
   static constexpr const char* starterPack = "starterpack";
 };
 
-/// The gateway to the store. It runs one purchase at a time and grants nothing: the success callback does, and it
-/// outlives the popup that passed it, so it touches that popup only through a `Ref`.
+/// The gateway to the store. It runs one purchase at a time and grants nothing: the success callback does,
+/// and it outlives the popup that passed it, so it touches that popup only through a `Ref`.
 class IAPManager : public PersistentSingleton<IAPManager>, public StoreListener {
  public:
   using Success = std::function<void(const Product&)>;

@@ -1,0 +1,42 @@
+#include "app/connections.h"
+
+#include "core/core_signals.h"
+#include "engine/scene/world.h"
+#include "services/ads/advertisement_manager.h"
+#include "services/ads/rectangle_banner.h"
+#include "services/analytics/step_reports.h"
+#include "services/analytics/tracking_class.h"
+
+namespace tavik {
+namespace {
+
+void ConnectAnalytics(const Object* owner) {
+  CoreSignals::coinTracking.Connect(owner, TrackingClass::CoinTracking);
+  CoreSignals::boosterTracking.Connect(owner, TrackingClass::BoosterTracking);
+  CoreSignals::analyticsEvent.Connect(owner, [](const std::string& name) { LogAnalyticsEvent(name); });
+  CoreSignals::loadingStarted.Connect(owner, [] { ReportStep(LoadingStep::Start_Loading); });
+  CoreSignals::loadingFinished.Connect(owner, [] {
+    ReportStep(LoadingStep::Finish_Loading);
+    ReportStep(TutorialStep::Start_Tutorial_Story);
+  });
+}
+
+void ConnectBanners(const Object* owner) {
+  using Rectangle = AppBannerRectangleAdManager;
+  CoreSignals::showBannerRectangle.Connect(owner, [] { Rectangle::Instance().ShowBannerRectangle(); });
+  CoreSignals::hideBannerRectangle.Connect(owner, [] { Rectangle::Instance().HideBannerRectangle(); });
+  CoreSignals::showBanner.Connect(
+      owner, [](const std::string& who) { AdvertisementManager::Instance().ShowBanner(who); });
+  CoreSignals::hideBanner.Connect(owner, [] { AdvertisementManager::Instance().HideBanner(); });
+}
+
+}  // namespace
+
+void ConnectLayers() {
+  const Object* owner = &World::Get().KeptRoot();
+  ConnectAnalytics(owner);
+  ConnectBanners(owner);
+  SecondAnalyticsActivator::Activate();
+}
+
+}  // namespace tavik

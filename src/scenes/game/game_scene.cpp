@@ -1,0 +1,37 @@
+#include "core/audio/solitaire_audio_manager.h"
+#include "core/loading/solitaire_scene_manager.h"
+#include "core/panels/panel_manager.h"
+#include "core/store/data_manager.h"
+#include "core/ui/layers.h"
+#include "scenes/kit/kit.h"
+#include "scenes/scenes.h"
+#include "services/host/system_notify.h"
+
+namespace tavik {
+
+void BuildGameScene(Node& root) {
+  Camera& camera = Kit::AddCamera(root, "Camera", 18, CameraDepth::kScene);
+  camera.isMain = true;
+  Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme", "themes/theme_0");
+
+  Node& managers = root.AddChild("SolitaireManager");
+  managers.AddChild("DataManager").Add<DataManager>();
+  TavikSolitaire::AudioManager::Build(managers.AddChild("AudioManager"));
+  root.AddChild("SystemNotify").Add<SystemNotify>();
+
+  Node& screens = root.AddChild("Scene");
+  const auto addGroup = [&](const std::string& name, bool shown) -> SolitaireSceneManager::Group {
+    Node& canvas = Kit::AddCanvas(screens, name, camera);
+    canvas.SetActive(shown);
+    return {canvas};
+  };
+  auto& switcher = screens.Add<SolitaireSceneManager>();
+  switcher.mainGo = addGroup("MainScene", true);
+  switcher.levelGo = addGroup("LevelScene", false);
+  switcher.playGo = addGroup("PlayScene", false);
+  switcher.feedGo = addGroup("FeedScene", false);
+
+  Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+}
+
+}  // namespace tavik

@@ -1,0 +1,23 @@
+#include "core/player/player_data.h"
+#include "core/ui/layers.h"
+#include "scenes/kit/kit.h"
+#include "scenes/scenes.h"
+
+namespace tavik {
+
+// The home has no rooms yet: it shows the meadow and the wallet.
+void BuildHomeScene(Node& root) {
+  Camera& camera = Kit::AddCamera(root, "Camera", 35, CameraDepth::kScene);
+  camera.isMain = true;
+
+  Node& canvas = Kit::AddCanvas(root, "Canvas", camera);
+  Kit::AddImage(canvas, "Background", "themes/theme_0");
+  Kit::AddImage(canvas, "Logo", "title/logo", {0, 300});
+
+  const PlayerData& player = PlayerData::current;
+  Kit::AddCounter(canvas, "Lives", "ui/heart", {-226, 594}).SetText(std::to_string(player.stamina.count));
+  Kit::AddCounter(canvas, "Flowers", "ui/flower", {8, 594}).SetText(std::to_string(player.flowerCount));
+  Kit::AddCounter(canvas, "Coins", "ui/coin", {242, 594}).SetText(std::to_string(player.cointCount));
+}
+
+}  // namespace tavik

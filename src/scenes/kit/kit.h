@@ -1,0 +1,59 @@
+#pragma once
+
+// The pieces that every screen is made of. Places are canvas units from the parent's middle, y up.
+
+#include <string>
+
+#include "engine/render/canvas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace tavik::Kit {
+
+inline constexpr Color kBrown = Rgb(0x7a4520);
+
+/// Green goes ahead, rose closes, orange costs, blue helps.
+enum class Tone { Green, Rose, Orange, Blue, Grey };
+
+Camera& AddCamera(Node& parent, const std::string& name, float halfHeight, int depth);
+Node& AddCanvas(Node& parent, const std::string& name, Camera& camera, Sorting sorting = {});
+
+/// An empty rectangle.
+Node& AddBox(Node& parent, const std::string& name, Vec2 at = {}, Vec2 size = {});
+
+/// At the sprite's own size, unless one is given.
+Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, Vec2 at = {},
+                Vec2 size = {});
+
+/// A plain rectangle that stops presses.
+Image& AddSheet(Node& parent, const std::string& name, Color color, Vec2 at = {}, Vec2 size = kScreenSize);
+
+/// Brown lettering that wraps and shrinks into its box.
+Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+               float fontSize = 34);
+
+/// White lettering on one line, outlined in the tone's edge colour.
+Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+                 float fontSize, Tone tone);
+
+Button& AddButton(Node& parent, const std::string& name, const std::string& caption, Tone tone, Vec2 at,
+                  Vec2 size = {300, 104});
+Button& AddRoundButton(Node& parent, const std::string& name, const std::string& glyph, Tone tone, Vec2 at);
+
+/// A count on a rose disc.
+Text& AddBadge(Node& parent, const std::string& text, Vec2 at);
+
+/// A number on a pill, with an icon at its left end.
+Text& AddCounter(Node& parent, const std::string& name, const std::string& icon, Vec2 at);
+
+struct Window {
+  Node& node;
+  Text& title;
+};
+
+/// The wooden window with its title ribbon. It stops presses.
+Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at = {0, 60});
+Button& AddCloseButton(Node& window);
+
+}  // namespace tavik::Kit
