@@ -10,11 +10,11 @@ class Clock {
 
   virtual ~Clock() = default;
 
-  // The calendar clock, which the player can move either way.
+  /// The calendar clock, which the player can move either way.
   virtual Instant UtcNow() const = 0;
-  // How far local time is ahead of UTC at the given instant.
+  /// How far local time is ahead of UTC at the given instant.
   virtual std::chrono::seconds UtcOffset(Instant at) const = 0;
-  // Seconds since the program started. Never runs backwards.
+  /// Seconds since the program started. Never runs backwards.
   virtual double Uptime() const = 0;
 };
 

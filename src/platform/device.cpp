@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-std::string Device::AppVersion() const {
+std::string Device::AppVersion() {
   return TAVIK_VERSION;
 }
 

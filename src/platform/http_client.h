@@ -25,10 +25,10 @@ class HttpClient {
 
   virtual ~HttpClient() = default;
 
-  // Starts fetching an http, https or file address. Any other, the empty one too, is a failed request.
-  // `done` is called once, from a later `Poll`.
+  /// Starts fetching an http, https or file address. Any other, the empty one too, is a failed request.
+  /// `done` is called once, from a later `Poll`.
   virtual void Get(const std::string& url, const HttpOptions& options, Callback done) = 0;
-  // Delivers the answers that have arrived. The engine calls it at the start of each frame.
+  /// Delivers the answers that have arrived. The engine calls it at the start of each frame.
   virtual void Poll() = 0;
 };
 

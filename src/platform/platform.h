@@ -5,13 +5,12 @@ namespace tavik {
 class Clock;
 class Device;
 class FileSystem;
-class Gpu;
 class HttpClient;
 class SoundDevice;
 class Window;
 
-// What the game needs from a device and from outside services. The application owns the back ends and
-// fills this in before the first scene is loaded.
+/// What the game needs from a device and from outside services. The application owns the back ends and
+/// fills this in before the first scene is loaded.
 struct Platform {
   Clock* clock = nullptr;
   Device* device = nullptr;
@@ -19,9 +18,7 @@ struct Platform {
   HttpClient* http = nullptr;
   SoundDevice* sound = nullptr;
 
-  // Absent while the game runs without drawing.
   Window* window = nullptr;
-  Gpu* gpu = nullptr;
 };
 
 inline Platform& CurrentPlatform() {

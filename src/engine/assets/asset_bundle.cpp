@@ -8,7 +8,7 @@
 namespace tavik {
 
 AssetBundle::AssetBundle(std::string_view path, nlohmann::json description)
-    : path(path), description(std::make_unique<nlohmann::json>(std::move(description))) {}
+    : path_(path), description_(std::make_unique<nlohmann::json>(std::move(description))) {}
 
 AssetBundle::~AssetBundle() = default;
 

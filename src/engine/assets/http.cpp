@@ -24,13 +24,13 @@ std::string PercentEncoded(std::string_view text, std::string_view marksKept) {
 
 const HttpResponse& HttpRequest::Response() const {
   static const HttpResponse pending;
-  return IsDone() ? **response : pending;
+  return IsDone() ? **response_ : pending;
 }
 
 HttpRequest Http::Get(const std::string& url, const HttpOptions& options) {
   HttpRequest request;
   CurrentPlatform().http->Get(url, options,
-                              [slot = request.response](HttpResponse answer) { *slot = std::move(answer); });
+                              [slot = request.response_](HttpResponse answer) { *slot = std::move(answer); });
   return request;
 }
 

@@ -5,8 +5,8 @@
 
 namespace tavik {
 
-// Integers, floats and texts by key, kept in the data folder. A key holds one value; asking for another
-// type gives the fallback. The engine flushes on pause, on loss of focus, before a scene load and on quit.
+/// Integers, floats and texts by key, kept in the data folder. A key holds one value; asking for another
+/// type gives the fallback. The engine flushes on pause, on loss of focus, before a scene load and on quit.
 class Prefs {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
@@ -23,9 +23,9 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Replaces what is in memory with the file. One that cannot be read is kept aside.
+  /// Replaces what is in memory with the file. One that cannot be read is kept aside.
   static void Load();
-  // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
+  /// Writes the file if anything has changed. A failure is logged, and the next flush tries again.
   static bool Flush();
 };
 

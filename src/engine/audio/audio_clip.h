@@ -8,30 +8,30 @@
 
 namespace tavik {
 
-// A sound or a piece of music: a cheap value that may be empty. An empty clip plays nothing.
+/// A sound or a piece of music: a cheap value that may be empty. An empty clip plays nothing.
 class AudioClip {
  public:
   AudioClip() = default;
 
-  // From the resources; throws `AssetError`. Loading a path that is still in use gives an equal clip.
+  /// From the resources; throws `AssetError`. Loading a path that is still in use gives an equal clip.
   static AudioClip Load(std::string_view path);
-  // These give an empty clip when there is no such sound.
+  /// These give an empty clip when there is no such sound.
   static AudioClip TryLoad(std::string_view path);
   static AudioClip FromFile(std::string_view nameInDataFolder);
   static AudioClip FromBytes(std::string name, std::string bytes);
 
-  std::string Name() const { return sound ? sound->name : ""; }
-  float Length() const { return sound ? sound->seconds : 0; }  // Seconds.
+  std::string Name() const { return sound_ ? sound_->name : ""; }
+  float Length() const { return sound_ ? sound_->seconds : 0; }  // Seconds.
 
-  explicit operator bool() const { return sound != nullptr; }
+  explicit operator bool() const { return sound_ != nullptr; }
   bool operator==(const AudioClip&) const = default;
 
  private:
   friend class AudioSource;
 
-  explicit AudioClip(std::shared_ptr<const Sound> sound) : sound(std::move(sound)) {}
+  explicit AudioClip(std::shared_ptr<const Sound> sound) : sound_(std::move(sound)) {}
 
-  std::shared_ptr<const Sound> sound;
+  std::shared_ptr<const Sound> sound_;
 };
 
 }  // namespace tavik

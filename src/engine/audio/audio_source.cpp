@@ -37,13 +37,13 @@ void AudioSource::SetMute(bool muted) {
 
 void AudioSource::Play() {
   Speakers().Stop(voice_);
-  if (clip_ && CanPlay()) voice_ = Speakers().Play(clip_.sound, Gain(), loop_);
+  if (clip_ && CanPlay()) voice_ = Speakers().Play(clip_.sound_, Gain(), loop_);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float scale) {
   if (!clip || !CanPlay()) return;
   std::erase_if(oneShots_, [](const OneShot& shot) { return !Speakers().IsPlaying(shot.voice); });
-  oneShots_.push_back({Speakers().Play(clip.sound, Gain() * scale, /*loop=*/false), scale});
+  oneShots_.push_back({Speakers().Play(clip.sound_, Gain() * scale, /*loop=*/false), scale});
 }
 
 void AudioSource::Stop() {

@@ -42,22 +42,22 @@ bool Matches(std::string_view text, std::string_view pattern) {
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
   TimeSpan span;
   if (!std::isnan(milliseconds)) {
-    span.milliseconds = std::llround(std::clamp(milliseconds, -kLongestSpan, kLongestSpan));
+    span.milliseconds_ = std::llround(std::clamp(milliseconds, -kLongestSpan, kLongestSpan));
   }
   return span;
 }
 
 int TimeSpan::WholeSeconds() const {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(milliseconds / 1000, Limits::min(), Limits::max()));
+  return static_cast<int>(std::clamp<std::int64_t>(milliseconds_ / 1000, Limits::min(), Limits::max()));
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
-  return ToSpan(chrono::milliseconds(milliseconds + other.milliseconds));
+  return ToSpan(chrono::milliseconds(milliseconds_ + other.milliseconds_));
 }
 
 TimeSpan TimeSpan::operator-() const {
-  return ToSpan(chrono::milliseconds(-milliseconds));
+  return ToSpan(chrono::milliseconds(-milliseconds_));
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -127,13 +127,13 @@ DayOfWeek DateTime::Weekday() const {
 }
 
 TimeSpan DateTime::TimeOfDay() const {
-  return sinceMinimum - TimeSpan::FromDays(sinceMinimum.Days());
+  return sinceMinimum_ - TimeSpan::FromDays(sinceMinimum_.Days());
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
   DateTime sum;
-  sum.sinceMinimum =
-      std::clamp(sinceMinimum + span, TimeSpan(), ToSpan(kWholeCalendar - chrono::milliseconds(1)));
+  sum.sinceMinimum_ =
+      std::clamp(sinceMinimum_ + span, TimeSpan(), ToSpan(kWholeCalendar - chrono::milliseconds(1)));
   return sum;
 }
 

@@ -10,31 +10,31 @@ namespace tavik {
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-// A signed length of time, exact to the millisecond.
+/// A signed length of time, exact to the millisecond.
 class TimeSpan {
  public:
   constexpr TimeSpan() = default;
 
-  // These saturate at a length beyond the whole calendar.
+  /// These saturate at a length beyond the whole calendar.
   static TimeSpan FromMilliseconds(double milliseconds);
   static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }
   static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
   static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
   static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
-  std::int64_t TotalMilliseconds() const { return milliseconds; }
-  double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
+  std::int64_t TotalMilliseconds() const { return milliseconds_; }
+  double TotalSeconds() const { return static_cast<double>(milliseconds_) / 1000; }
   double TotalMinutes() const { return TotalSeconds() / 60; }
   double TotalHours() const { return TotalMinutes() / 60; }
   double TotalDays() const { return TotalHours() / 24; }
-  // The total without its fraction, saturated to what an int holds.
+  /// The total without its fraction, saturated to what an int holds.
   int WholeSeconds() const;
 
-  // The parts, as a countdown shows them. Each has the sign of the whole.
-  int Days() const { return static_cast<int>(milliseconds / 86'400'000); }
-  int Hours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
-  int Minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
-  int Seconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
+  /// The parts, as a countdown shows them. Each has the sign of the whole.
+  int Days() const { return static_cast<int>(milliseconds_ / 86'400'000); }
+  int Hours() const { return static_cast<int>(milliseconds_ / 3'600'000 % 24); }
+  int Minutes() const { return static_cast<int>(milliseconds_ / 60'000 % 60); }
+  int Seconds() const { return static_cast<int>(milliseconds_ / 1000 % 60); }
 
   TimeSpan operator+(TimeSpan other) const;
   TimeSpan operator-(TimeSpan other) const { return *this + -other; }
@@ -42,10 +42,10 @@ class TimeSpan {
   auto operator<=>(const TimeSpan&) const = default;
 
  private:
-  std::int64_t milliseconds = 0;
+  std::int64_t milliseconds_ = 0;
 };
 
-// A date and a time of day in the years 1 to 9999, without a time zone. Arithmetic saturates at both ends.
+/// A date and a time of day in the years 1 to 9999, without a time zone. Arithmetic saturates at both ends.
 class DateTime {
  public:
   constexpr DateTime() = default;  // The minimum value.
@@ -59,8 +59,8 @@ class DateTime {
   static DateTime UnixEpoch() { return {1970, 1, 1}; }
   static int DaysInYear(int year);
 
-  // The one text form, the same under every locale: "2026-01-06T10:00:00". `Parse` also takes a space for
-  // the T, and a date alone.
+  /// The one text form, the same under every locale: "2026-01-06T10:00:00". `Parse` also takes a space for
+  /// the T, and a date alone.
   std::string ToString() const;
   static std::optional<DateTime> Parse(std::string_view text);
 
@@ -82,11 +82,11 @@ class DateTime {
 
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + -span; }
-  TimeSpan operator-(DateTime earlier) const { return sinceMinimum - earlier.sinceMinimum; }
+  TimeSpan operator-(DateTime earlier) const { return sinceMinimum_ - earlier.sinceMinimum_; }
   auto operator<=>(const DateTime&) const = default;
 
  private:
-  TimeSpan sinceMinimum;
+  TimeSpan sinceMinimum_;
 };
 
 }  // namespace tavik

@@ -15,7 +15,7 @@ constexpr long kMaxRedirects = 5;
 class Download {
  public:
   Download(const HttpOptions& options, const std::atomic<bool>& cancelled)
-      : options(options), cancelled(cancelled) {}
+      : options_(options), cancelled_(cancelled) {}
 
   HttpResponse Run(const std::string& url) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
@@ -27,14 +27,14 @@ class Download {
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
 
     HttpResponse response{.status = static_cast<int>(status)};
-    if (tooLarge) {
-      response.error = "the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+    if (tooLarge_) {
+      response.error = "the answer is larger than " + std::to_string(options_.maxBytes) + " bytes";
     } else if (result != CURLE_OK) {
       response.error = curl_easy_strerror(result);
     } else if (status >= 400) {
       response.error = "HTTP status " + std::to_string(status);
     } else {
-      response.body = std::move(body);
+      response.body = std::move(body_);
     }
     return response;
   }
@@ -47,7 +47,7 @@ class Download {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options.timeout * 1000)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options_.timeout * 1000)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Download::OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Download::OnProgress);
@@ -57,20 +57,20 @@ class Download {
 
   static std::size_t OnData(char* data, std::size_t, std::size_t count, void* context) {
     Download& self = *static_cast<Download*>(context);
-    self.tooLarge = self.body.size() + count > self.options.maxBytes;
-    if (self.tooLarge) return 0;
-    self.body.append(data, count);
+    self.tooLarge_ = self.body_.size() + count > self.options_.maxBytes;
+    if (self.tooLarge_) return 0;
+    self.body_.append(data, count);
     return count;
   }
 
   static int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Download*>(context)->cancelled ? 1 : 0;
+    return static_cast<Download*>(context)->cancelled_ ? 1 : 0;
   }
 
-  HttpOptions options;
-  const std::atomic<bool>& cancelled;
-  std::string body;
-  bool tooLarge = false;
+  HttpOptions options_;
+  const std::atomic<bool>& cancelled_;
+  std::string body_;
+  bool tooLarge_ = false;
 };
 
 bool IsFetchable(const std::string& url) {
@@ -81,8 +81,8 @@ bool IsFetchable(const std::string& url) {
 }  // namespace
 
 CurlHttpClient::~CurlHttpClient() {
-  closing = true;
-  transfers.clear();
+  closing_ = true;
+  transfers_.clear();
 }
 
 void CurlHttpClient::Get(const std::string& url, const HttpOptions& options, Callback done) {
@@ -90,30 +90,30 @@ void CurlHttpClient::Get(const std::string& url, const HttpOptions& options, Cal
 
   auto fetch = [this, url, options] {
     [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return Download(options, closing).Run(url);
+    return Download(options, closing_).Run(url);
   };
-  transfers.push_back({std::async(std::launch::async, std::move(fetch)), std::move(done)});
+  transfers_.push_back({std::async(std::launch::async, std::move(fetch)), std::move(done)});
 }
 
 void CurlHttpClient::Refuse(std::string error, Callback done) {
   std::promise<HttpResponse> answer;
   answer.set_value({.error = std::move(error)});
-  transfers.push_back({answer.get_future(), std::move(done)});
+  transfers_.push_back({answer.get_future(), std::move(done)});
 }
 
 void CurlHttpClient::Poll() {
   // An answer may start further requests.
-  for (Transfer& transfer : std::exchange(transfers, {})) {
+  for (Transfer& transfer : std::exchange(transfers_, {})) {
     if (transfer.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       transfer.done(transfer.response.get());
     } else {
-      transfers.push_back(std::move(transfer));
+      transfers_.push_back(std::move(transfer));
     }
   }
 }
 
 void CurlHttpClient::WaitForAll() const {
-  for (const Transfer& transfer : transfers) transfer.response.wait();
+  for (const Transfer& transfer : transfers_) transfer.response.wait();
 }
 
 }  // namespace tavik

@@ -47,7 +47,7 @@ Region ReadRegion() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice() : language(ReadLanguage()), region(ReadRegion()) {}
+DesktopDevice::DesktopDevice() : language_(ReadLanguage()), region_(ReadRegion()) {}
 
 bool DesktopDevice::IsNetworkReachable() const {
   ifaddrs* first = nullptr;

@@ -8,15 +8,15 @@ class DesktopDevice : public Device {
  public:
   DesktopDevice();
 
-  std::string SystemLanguage() const override { return language; }
-  Region SystemRegion() const override { return region; }
+  std::string SystemLanguage() const override { return language_; }
+  Region SystemRegion() const override { return region_; }
   bool IsNetworkReachable() const override;
 
  private:
   bool Launch(const std::string& url) override;
 
-  std::string language;
-  Region region;
+  std::string language_;
+  Region region_;
 };
 
 }  // namespace tavik

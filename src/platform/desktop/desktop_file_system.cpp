@@ -45,19 +45,19 @@ std::error_code Put(const fs::path& path, const char* mode, std::string_view byt
 }  // namespace
 
 DesktopFileSystem::DesktopFileSystem(const Path& assets, const Path& data)
-    : assetFolder(fs::absolute(assets)), dataFolder(fs::absolute(data)), lock(nullptr, std::fclose) {
+    : assetFolder_(fs::absolute(assets)), dataFolder_(fs::absolute(data)), lock_(nullptr, std::fclose) {
   std::error_code error;
-  fs::create_directories(dataFolder, error);
+  fs::create_directories(dataFolder_, error);
   if (!error) {
-    lock = Open(dataFolder / "lock", "a");
-    if (!lock) error = LastError();
+    lock_ = Open(dataFolder_ / "lock", "a");
+    if (!lock_) error = LastError();
   }
   if (error) {
     throw std::runtime_error(
-        fmt::format("cannot use the data folder {}: {}", dataFolder.string(), error.message()));
+        fmt::format("cannot use the data folder {}: {}", dataFolder_.string(), error.message()));
   }
-  if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error("the game is already running with the data folder " + dataFolder.string());
+  if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error("the game is already running with the data folder " + dataFolder_.string());
   }
 }
 

@@ -9,15 +9,15 @@ namespace tavik {
 
 class DesktopFileSystem : public FileSystem {
  public:
-  // Makes the data folder and holds it against other copies of the game. Throws std::runtime_error when
-  // it cannot.
-  DesktopFileSystem(const Path& assetFolder, const Path& dataFolder);
+  /// Makes the data folder and holds it against other copies of the game. Throws std::runtime_error when
+  /// it cannot.
+  DesktopFileSystem(const Path& assets, const Path& data);
 
   static Path DefaultAssetFolder();  // Beside the program's own folder.
   static Path DefaultDataFolder();
 
-  const Path& AssetFolder() const override { return assetFolder; }
-  const Path& DataFolder() const override { return dataFolder; }
+  const Path& AssetFolder() const override { return assetFolder_; }
+  const Path& DataFolder() const override { return dataFolder_; }
 
   bool Exists(const Path& file) const override;
   std::optional<std::string> Read(const Path& file) const override;
@@ -29,9 +29,9 @@ class DesktopFileSystem : public FileSystem {
   std::error_code Remove(const Path& file) override;
 
  private:
-  Path assetFolder;
-  Path dataFolder;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock;
+  Path assetFolder_;
+  Path dataFolder_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
 };
 
 }  // namespace tavik

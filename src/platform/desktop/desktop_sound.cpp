@@ -14,13 +14,13 @@ constexpr int kBlockFrames = 1024;
 class DesktopSound : public SoundMixer {
  public:
   ~DesktopSound() override {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (initialized_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool Open() {
-    initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!initialized) return false;
+    initialized_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!initialized_) return false;
 
     const SDL_AudioSpec format{.freq = kRate,
                                .format = AUDIO_F32SYS,
@@ -28,9 +28,9 @@ class DesktopSound : public SoundMixer {
                                .samples = kBlockFrames,
                                .callback = Fill,
                                .userdata = this};
-    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (device == 0) return false;
-    SDL_PauseAudioDevice(device, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
   }
 
@@ -39,8 +39,8 @@ class DesktopSound : public SoundMixer {
     static_cast<DesktopSound*>(self)->Mix({reinterpret_cast<float*>(bytes), count / sizeof(float)});
   }
 
-  bool initialized = false;
-  SDL_AudioDeviceID device = 0;
+  bool initialized_ = false;
+  SDL_AudioDeviceID device_ = 0;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-// The default sound output. Nothing, after a line in the log, when there is none.
+/// The default sound output. Nothing, after a line in the log, when there is none.
 std::unique_ptr<SoundDevice> OpenDesktopSound();
 
 }  // namespace tavik

@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-SoundDecoder::SoundDecoder(std::string_view bytes) : cursor{bytes}, file(nullptr, sf_close) {
+SoundDecoder::SoundDecoder(std::string_view bytes) : cursor_{bytes}, file_(nullptr, sf_close) {
   SF_VIRTUAL_IO io{};
   io.get_filelen = [](void* source) -> sf_count_t { return static_cast<Cursor*>(source)->bytes.size(); };
   io.tell = [](void* source) -> sf_count_t { return static_cast<Cursor*>(source)->position; };
@@ -25,19 +25,19 @@ SoundDecoder::SoundDecoder(std::string_view bytes) : cursor{bytes}, file(nullptr
   };
 
   SF_INFO info{};
-  file.reset(sf_open_virtual(&io, SFM_READ, &info, &cursor));
-  if (!file) return;
-  channels = info.channels;
-  rate = info.samplerate;
-  seconds = static_cast<float>(info.frames) / static_cast<float>(rate);
+  file_.reset(sf_open_virtual(&io, SFM_READ, &info, &cursor_));
+  if (!file_) return;
+  channels_ = info.channels;
+  rate_ = info.samplerate;
+  seconds_ = static_cast<float>(info.frames) / static_cast<float>(rate_);
 }
 
 std::size_t SoundDecoder::Read(std::span<float> samples) {
-  return sf_readf_float(file.get(), samples.data(), samples.size() / channels) * channels;
+  return sf_readf_float(file_.get(), samples.data(), samples.size() / channels_) * channels_;
 }
 
 void SoundDecoder::Rewind() {
-  sf_seek(file.get(), 0, SEEK_SET);
+  sf_seek(file_.get(), 0, SEEK_SET);
 }
 
 std::shared_ptr<const Sound> OpenSound(std::string name, std::string bytes) {

@@ -9,7 +9,7 @@
 
 namespace tavik {
 
-// Streams every voice into one stereo signal. `Mix` may be called from another thread than the rest.
+/// Streams every voice into one stereo signal. `Mix` may be called from another thread than the rest.
 class SoundMixer : public SoundDevice {
  public:
   static constexpr int kRate = 44100;
@@ -25,18 +25,18 @@ class SoundMixer : public SoundDevice {
   bool IsPlaying(Voice voice) const override;
   void SetPaused(bool paused) override;
 
-  // Writes the next interleaved samples, each from -1 to 1.
+  /// Writes the next interleaved samples, each from -1 to 1.
   void Mix(std::span<float> output);
 
  private:
   class Stream;
 
-  mutable std::mutex mutex;
-  std::map<Voice, std::unique_ptr<Stream>> streams;
-  std::vector<float> scratch;
-  Voice lastVoice = 0;
-  bool paused = false;
-  float limiter = 1;  // Below 1 while the sum is too loud.
+  mutable std::mutex mutex_;
+  std::map<Voice, std::unique_ptr<Stream>> streams_;
+  std::vector<float> scratch_;
+  Voice lastVoice_ = 0;
+  bool paused_ = false;
+  float limiter_ = 1;  // Below 1 while the sum is too loud.
 };
 
 }  // namespace tavik

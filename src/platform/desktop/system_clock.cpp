@@ -16,7 +16,7 @@ std::chrono::seconds SystemClock::UtcOffset(Instant at) const {
 }
 
 double SystemClock::Uptime() const {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
 }  // namespace tavik

@@ -11,7 +11,7 @@ class SystemClock : public Clock {
   double Uptime() const override;
 
  private:
-  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace tavik

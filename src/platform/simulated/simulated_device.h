@@ -6,7 +6,7 @@
 
 namespace tavik {
 
-// A device that is the same on every machine, and opens no link.
+/// A device that is the same on every machine, and opens no link.
 class SimulatedDevice : public Device {
  public:
   std::string SystemLanguage() const override { return language; }

@@ -5,14 +5,14 @@
 
 namespace tavik {
 
-// Makes real requests, but answers each in the very next frame, so that a run can be repeated. Only files
-// can be fetched while the device has no network.
+/// Makes real requests, but answers each in the very next frame, so that a run can be repeated. Only files
+/// can be fetched while the device has no network.
 class SimulatedHttpClient : public CurlHttpClient {
  public:
-  explicit SimulatedHttpClient(const Device& device) : device(device) {}
+  explicit SimulatedHttpClient(const Device& device) : device_(device) {}
 
   void Get(const std::string& url, const HttpOptions& options, Callback done) override {
-    if (device.IsNetworkReachable() || url.starts_with("file://")) {
+    if (device_.IsNetworkReachable() || url.starts_with("file://")) {
       CurlHttpClient::Get(url, options, std::move(done));
     } else {
       Refuse("no network", std::move(done));
@@ -25,7 +25,7 @@ class SimulatedHttpClient : public CurlHttpClient {
   }
 
  private:
-  const Device& device;
+  const Device& device_;
 };
 
 }  // namespace tavik

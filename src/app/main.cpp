@@ -1,0 +1,66 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/application.h"
+#include "app/program.h"
+#include "engine/assets/settings.h"
+#include "engine/base/random.h"
+#include "engine/render/renderer.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/platform.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kTitle = "Tavik Solitaire";
+constexpr PixelSize kWindowSize{720, 1280};
+constexpr double kPausedFrameSeconds = 0.1;
+
+void RunFrames(Engine& engine) {
+  const Clock& clock = *CurrentPlatform().clock;
+  Window& window = *CurrentPlatform().window;
+  Renderer renderer(window);
+
+  double previous = clock.Uptime();
+  double due = previous;
+  while (!engine.HasQuit()) {
+    const double now = clock.Uptime();
+    engine.Step(static_cast<float>(now - std::exchange(previous, now)));
+    if (!engine.IsPaused()) {
+      renderer.Draw();
+      window.Present();
+    }
+
+    // A late frame is not made up for.
+    due = std::max(due + (engine.IsPaused() ? kPausedFrameSeconds : Engine::kFrameSeconds), clock.Uptime());
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - clock.Uptime()));
+  }
+}
+
+void Play(const std::string& data, const std::string& settings) {
+  DesktopPlatform platform(data.empty() ? DesktopFileSystem::DefaultDataFolder() : FileSystem::Path(data));
+  Settings::Load(settings);
+  platform.Open(kTitle, kWindowSize);
+  Random::Seed(std::random_device()());
+
+  Application application;
+  application.Start();
+  RunFrames(application.engine());
+}
+
+}  // namespace
+}  // namespace tavik
+
+int main(int argc, char** argv) {
+  std::string data;
+  std::string settings;
+
+  CLI::App flags("Tavik Solitaire: a card game with a home to decorate.", "tavik-solitaire");
+  flags.add_option("--data", data, "Where to save (default: $XDG_DATA_HOME/tavik-solitaire)")
+      ->type_name("DIR");
+  flags.add_option("--settings", settings, "JSON to lay over the shipped settings")->type_name("FILE");
+  return tavik::RunProgram(flags, argc, argv, [&] { tavik::Play(data, settings); });
+}
