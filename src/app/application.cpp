@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include "app/connections.h"
+#include "engine/assets/settings.h"
 #include "platform/platform.h"
+#include "scenes/scenes.h"
 
 namespace tavik {
 
@@ -8,6 +11,11 @@ Application::Application() : sandbox_(*CurrentPlatform().files) {
   engine_.frameStarted.Connect([this] { sandbox_.Pump(Time::RealDelta()); });
 }
 
-void Application::Start() {}
+void Application::Start() {
+  sandbox_.conditions.consentRequired = Settings::Bool("consentRequired");
+  ConnectLayers();
+  RegisterScenes(engine_.world());
+  engine_.world().LoadSceneNow(kBootSceneName);
+}
 
 }  // namespace tavik

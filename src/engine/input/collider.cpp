@@ -31,13 +31,18 @@ std::vector<Collider*> Collider::All() {
   return all;
 }
 
-void Collider::OnEnable() { enabledColliders.emplace_back(this); }
-
-void Collider::OnDisable() {
-  std::erase_if(enabledColliders, [this](const Ref<Collider>& other) { return !other || other.Get() == this; });
+void Collider::OnEnable() {
+  enabledColliders.emplace_back(this);
 }
 
-bool PolygonCollider::Contains(Vec2 localPoint) const { return PolygonContains(points, localPoint); }
+void Collider::OnDisable() {
+  std::erase_if(enabledColliders,
+                [this](const Ref<Collider>& other) { return !other || other.Get() == this; });
+}
+
+bool PolygonCollider::Contains(Vec2 localPoint) const {
+  return PolygonContains(points, localPoint);
+}
 
 Rect PolygonCollider::LocalBounds() const {
   if (points.empty()) return {};
@@ -52,7 +57,8 @@ std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
 
   for (Collider* collider : Collider::All()) {
     const std::optional<Vec2> local = ScreenToLocal(collider->node(), screenPoint);
-    if (local && collider->Contains(*local)) hits.push_back({collider, collider->node().ToWorld({*local, 0})});
+    if (local && collider->Contains(*local))
+      hits.push_back({collider, collider->node().ToWorld({*local, 0})});
   }
   std::ranges::reverse(hits);  // Of two that are alike, the later lies on top.
   std::ranges::stable_sort(hits, IsNearer);

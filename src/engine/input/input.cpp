@@ -62,14 +62,30 @@ void Apply(const WindowEvent& event, Vec2 point) {
 
 }  // namespace
 
-bool Input::PointerDown() { return state.frame.pointerDown; }
-bool Input::PointerHeld() { return state.held; }
-bool Input::PointerUp() { return state.frame.pointerUp; }
-Vec2 Input::PointerPosition() { return state.position; }
-bool Input::UiTookPress() { return state.uiTookPress; }
-bool Input::KeyDown(Key key) { return std::ranges::count(state.frame.keys, key) > 0; }
-const std::string& Input::TypedText() { return state.frame.text; }
-void Input::ConsumeKey(Key key) { std::erase(state.frame.keys, key); }
+bool Input::PointerDown() {
+  return state.frame.pointerDown;
+}
+bool Input::PointerHeld() {
+  return state.held;
+}
+bool Input::PointerUp() {
+  return state.frame.pointerUp;
+}
+Vec2 Input::PointerPosition() {
+  return state.position;
+}
+bool Input::UiTookPress() {
+  return state.uiTookPress;
+}
+bool Input::KeyDown(Key key) {
+  return std::ranges::count(state.frame.keys, key) > 0;
+}
+const std::string& Input::TypedText() {
+  return state.frame.text;
+}
+void Input::ConsumeKey(Key key) {
+  std::erase(state.frame.keys, key);
+}
 
 bool Input::AnyInput() {
   return state.held || state.frame.wheel || !state.frame.keys.empty() || !state.frame.text.empty();

@@ -12,7 +12,9 @@ namespace {
 // Where a shape is tried for a free spot, as fractions of each side, from the middle outwards.
 constexpr float kProbes[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.1f, 0.9f, 0.03f, 0.97f};
 
-const Graphic& GraphicOf(const DrawItem& item) { return static_cast<const Graphic&>(*item.drawable); }
+const Graphic& GraphicOf(const DrawItem& item) {
+  return static_cast<const Graphic&>(*item.drawable);
+}
 
 template <class Accept>
 std::optional<Vec2> Probe(const Node& node, const Rect& localBounds, Accept accept) {
@@ -55,7 +57,9 @@ std::vector<PointerHandler*> HandlersOn(const Node& node, Gesture gesture) {
   return handlers;
 }
 
-Node* Pick::Receiver(Gesture gesture) const { return interactable ? NearestReceiver(node, gesture) : nullptr; }
+Node* Pick::Receiver(Gesture gesture) const {
+  return interactable ? NearestReceiver(node, gesture) : nullptr;
+}
 
 Picker::Picker() : graphics_(DrawOrder()) {
   std::erase_if(graphics_, [](const DrawItem& item) {
@@ -74,7 +78,8 @@ Pick Picker::At(Vec2 screenPoint) const {
     if (!local || !GraphicOf(item).Hit(*local) || !item.IsUnmaskedAt(world)) continue;
 
     const bool listening = Input::uiEnabled || item.camera == Input::overlayCamera.Get();
-    return {.node = &item.drawable->node(), .isGraphic = true, .interactable = listening && item.interactable};
+    return {
+        .node = &item.drawable->node(), .isGraphic = true, .interactable = listening && item.interactable};
   }
 
   const std::vector<RaycastHit> hits = Raycast(screenPoint);

@@ -23,7 +23,9 @@ GlyphAtlas& GlyphAtlas::Current() {
   return *current;
 }
 
-void GlyphAtlas::StartAfresh() { previous = std::exchange(current, std::make_unique<GlyphAtlas>()); }
+void GlyphAtlas::StartAfresh() {
+  previous = std::exchange(current, std::make_unique<GlyphAtlas>());
+}
 
 std::optional<AtlasGlyph> GlyphAtlas::Get(const GlyphKey& key) {
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;

@@ -5,7 +5,8 @@
 namespace tavik {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U"!),.:;?]…、。々〉》」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョー！），．：；？";
+constexpr std::u32string_view kNeverFirst =
+    U"!),.:;?]…、。々〉》」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョー！），．：；？";
 constexpr std::u32string_view kNeverLast = U"([〈《「『【（";
 
 bool IsSpace(char32_t c) {

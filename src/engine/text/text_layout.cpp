@@ -121,7 +121,8 @@ TextLayout LayOutText(const StyledText& text, const TextFormat& format) {
   if (text.characters.empty() || format.fontSize <= 0) return {.fontSize = format.fontSize};
   const std::vector<Paragraph> paragraphs = MeasureParagraphs(text, format);
 
-  const float smallest = format.shrinkToFit ? std::max(kSmallestScale, format.minFontSize / format.fontSize) : 1;
+  const float smallest =
+      format.shrinkToFit ? std::max(kSmallestScale, format.minFontSize / format.fontSize) : 1;
   float scale = 1;
   Block block = StackLines(paragraphs, format, scale);
   while (scale > smallest && (block.splitsWord || !Fits(block, Room(format, scale)))) {

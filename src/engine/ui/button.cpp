@@ -8,7 +8,9 @@ void Button::Click() {
   if (interactable && IsActiveAndEnabled()) onClick.Emit();
 }
 
-void Button::OnCreate() { TakePresses(node()); }
+void Button::OnCreate() {
+  TakePresses(node());
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
   if (interactable) node().SetSqueeze(pressedScale);

@@ -30,7 +30,9 @@ void Text::SetText(std::string text) {
   SetDirty();
 }
 
-std::string Text::PlainText() const { return EncodeUtf8(Parse().characters); }
+std::string Text::PlainText() const {
+  return EncodeUtf8(Parse().characters);
+}
 
 Vec2 Text::PreferredSize() const {
   TextFormat format = Format();
@@ -47,7 +49,9 @@ const TextLayout& Text::Layout() const {
   return *layout_;
 }
 
-Texture* Text::MainTexture() const { return atlas_.Get(); }
+Texture* Text::MainTexture() const {
+  return atlas_.Get();
+}
 
 void Text::Paint(Painter& painter) {
   if (text_.empty()) return;
@@ -90,7 +94,9 @@ TextFormat Text::Format() const {
   return {&GetFont(), fontSize, alignment, lineSpacing, wrap, shrinkToFit, minFontSize, node().Size()};
 }
 
-StyledText Text::Parse() const { return richText ? ParseRichText(text_) : ParsePlainText(text_); }
+StyledText Text::Parse() const {
+  return richText ? ParseRichText(text_) : ParsePlainText(text_);
+}
 
 // False when the atlas ran full.
 bool Text::AddGlyphs(Mesh& mesh, float outline) const {

@@ -58,8 +58,12 @@ TEST(TextLayout, ArabicJoinsAndRunsFromTheRightWithItsDigitsInOrder) {
 
 TEST(TextLayout, LinesBreakWhereAReaderExpects) {
   const std::pair<std::u32string, std::string> cases[] = {
-      {U"ab cd  efg", "ab cd|efg|"}, {U"abcdefgh", "abcde|fgh|"},        {U"ab-cdef", "ab-|cdef|"},
-      {U"abcd ef !", "abcd|ef !|"},  {U"一二三四五。六", "一二三四|五。六|"}, {U"", "|"},
+      {U"ab cd  efg", "ab cd|efg|"},
+      {U"abcdefgh", "abcde|fgh|"},
+      {U"ab-cdef", "ab-|cdef|"},
+      {U"abcd ef !", "abcd|ef !|"},
+      {U"一二三四五。六", "一二三四|五。六|"},
+      {U"", "|"},
   };
   for (const auto& [text, expected] : cases) {
     std::string lines;
