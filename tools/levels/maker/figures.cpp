@@ -200,13 +200,6 @@ void Sun(Sketch& s) {
   if (s.Maybe()) s.Card({});
 }
 
-void Pinwheel(Sketch& s) {
-  const int blades = s.Roll(4, 6);
-  s.Curve({0, s.About(2.4, 0.5) + blades * 0.45}, {0.4, 9}, {s.About(4.6, 1), 8.6}, s.Roll(3, 7));
-  s.Spin(blades);
-  s.Card({});
-}
-
 void Windmill(Sketch& s) {
   const Pose tip = Offset({0, 0, 45}, 0, s.About(10, 0.6));
   s.Rows(tip, s.Maybe() ? std::vector{2, 1, 2, 1} : std::vector{3, 2, 1});
@@ -254,10 +247,7 @@ void Moon(Sketch& s) {
 }
 
 void Horseshoe(Sketch& s) {
-  const double radius = s.About(7.6, 1);
-  s.Line({radius - 0.3, -3, 102}, {radius - 1.3, -7.6, 102}, 3);
-  s.Mirror();
-  s.Arc({}, radius, -96, 96, s.Odd(11, 13));
+  s.Arc({}, s.About(8.2, 1), -140, 140, s.Odd(15, 21));
   s.Line({0, 2}, {0, -5}, s.Roll(3, 5));
 }
 
@@ -431,7 +421,7 @@ std::vector<Family> FigureFamilies() {
       {"target", Target},
       {"flower", Flower},
       {"sun", Sun},
-      {"pinwheel", Pinwheel},
+
       {"windmill", Windmill},
       {"snowflake", Snowflake},
       {"star", Star},
