@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "core/player/player_data.h"
+#include "core/store/data_manager.h"
+#include "engine/assets/files.h"
+#include "engine/assets/prefs.h"
+#include "services/analytics/event_records.h"
+#include "services/analytics/step_reports.h"
+#include "services/analytics/tracking_class.h"
+#include "services/host/system_notify.h"
+#include "services/host/system_porting.h"
+#include "services/notifications/my_notification.h"
+#include "services/purchases/iap_manager.h"
+#include "services/tester.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Outside : public JourneyTest {
+ protected:
+  void Buy(const std::string& id) {
+    IAPManager::Instance().PurchaseButtonClick(
+        id, [this, id](const Product&) { log.push_back(id); }, [this](auto&&...) { log.push_back("fail"); });
+    Wait(0.1);
+  }
+
+  Names ReportsOf(const std::string& prefix) {
+    Names lines = Reports();
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(prefix); });
+    return lines;
+  }
+};
+
+TEST_F(Outside, PurchasesRunOneAtATimeThroughTheDialog) {
+  BootToHome();
+  Reports();
+  Buy("removeads");
+  Buy("starterpack");
+  EXPECT_TRUE(Shows("no money is charged"));
+  TapOn("Decline");
+  Buy("coinpackage1");
+  TapOn("Accept");
+
+  EXPECT_EQ(log, (Names{"fail", "coinpackage1"}));
+  EXPECT_FLOAT_EQ(PlayerData::current.tempData.spentIAP, 1.99f);
+  EXPECT_THAT(
+      ReportsOf("analytics"),
+      ElementsAre(R"(analytics iap_tracking {"poisition":"","iap_name":"removeads","result":"start"})",
+                  HasSubstr("fail"), HasSubstr("start"), HasSubstr("succeed")));
+
+  Sandbox::Get().conditions.storeNeverAnswers = true;
+  Buy("piggybank");
+  Buy("piggybank");
+  EXPECT_EQ(ReportsOf("store").size(), 1u);
+}
+
+TEST_F(Outside, AnUnfinishedPurchaseWaitsForItsOwnProduct) {
+  Files::Write("sandbox/unfinished_purchases.txt", "starterpack\n");
+  BootToHome();
+  Buy("coinpackage2");
+  TapOn("Accept");
+  Buy("starterpack");
+  EXPECT_EQ(log, (Names{"coinpackage2", "starterpack"}));
+
+  Buy("starterpack");
+  EXPECT_TRUE(Shows("Test store"));
+}
+
+TEST_F(Outside, AStoreThatIsDownSellsNothing) {
+  Boot();
+  Sandbox::Get().conditions.storeDown = true;
+  Wait(3);
+  Buy("removeads");
+  EXPECT_EQ(IAPManager::Instance().GetLocalizedPrice("removeads"), "...");
+  EXPECT_EQ(log, Names{});
+}
+
+TEST_F(Outside, EventsKeepTheirNamesOrderAndTypes) {
+  BootToHome();
+  PlayerData::current.solitaireData.lastLevelPlay = 15;
+  Reports();
+
+  TrackingClass::LevelActionTracking("undo_button", -1, 7);
+  EXPECT_THAT(Reports(),
+              ElementsAre(R"(analytics level_tracking {"tracking_type":"action","tracking_lv_current":15,)"
+                          R"("tracking_button":"undo_button","tracking_turnplay":"7",)"
+                          R"("tracking_booster_name":"undo","tracking_lv_type":"hard"})",
+                          R"(user_property level_max {"value":"15"})", HasSubstr("total_session"),
+                          HasSubstr("total_duration_play"), R"(user_property user_iap {"value":"no"})"));
+
+  DataManager::ChangeToolCount(5, -1, "bar");
+  EXPECT_THAT(Reports(),
+              Contains(R"(analytics booster_tracking {"tracking_type":"out","tracking_name":"bar",)"
+                       R"("tracking_lv_current":"15","tracking_booster_name":"destroy_card"})"));
+
+  ReportStep(LevelStep::Pass);
+  ReportBoosterUse("InGameBooster_Undo");
+  const Json steps = Do("reports").at("reports");
+  EXPECT_EQ(steps[0]["params"]["json"], R"({"LEVEL: 15":{"Pass":""}})");
+  EXPECT_EQ(steps[1]["params"]["json"], R"({"LEVEL: 15":{"UseBooster":{"InGameBooster_Undo":""}}})");
+}
+
+TEST_F(Outside, RemindersAreScheduledAtBootAndOnPause) {
+  BootToHome();
+  EXPECT_THAT(ReportsOf("notifications send"),
+              ElementsAre(HasSubstr("2026-01-07T08:00:00"), HasSubstr("2026-01-06T20:00:00"),
+                          HasSubstr("Free coins"), HasSubstr("2026-01-13T10:00:00")));
+  for (const int seconds : {290, 20}) {
+    PlayerData::current.stamina.AddInfinity(seconds);
+    Pause();
+    Resume();
+  }
+  EXPECT_THAT(ReportsOf("notifications"), ElementsAre(HasSubstr("unlimited lives")));
+
+  MyNotification::SendPush("Title", "Text", 5, true, "back");
+  MyNotification::CancelAllScheduleNotification();
+  EXPECT_THAT(ReportsOf("host"),
+              ElementsAre(HasSubstr("startSpecial"), HasSubstr("CancelScheduledNotification")));
+  EXPECT_EQ(Prefs::GetString("notification_data"), R"({"notificationID":[]})");
+}
+
+TEST_F(Outside, TheHostSellsAndOnlySoundResultsGrant) {
+  BootToHome();
+  World::Get().LoadSceneNow("Game");
+  SystemPorting::BuyItem(11);
+  Wait(0.1);
+  EXPECT_THAT(Reports(), Contains(R"(host saveParam {"code":61})"));
+  TapOn("Accept");
+  EXPECT_EQ(DataManager::GetGoldCount(), 2000);
+  EXPECT_EQ(Prefs::GetInt("UnLimitLife_Hour"), -2);
+  EXPECT_TRUE(SystemNotify::isVideoReady);
+
+  for (const char* result : {"", "x", "7x", "0", "-3", "99999999999", "7", "7", "7", "7", "7", "14"}) {
+    Sandbox::Get().host.Post("notifyItemBought", result);
+  }
+  Wait(0.1);
+  EXPECT_EQ(DataManager::GetGoldCount(), 2000 + 5500 + 12000 + 25000 + 65000 + 15);
+  EXPECT_EQ(DataManager::GetToolCount(0), 1 + 1 + 3 + 5 + 8 + 1);
+
+  Sandbox::Get().conditions.hostMissing = true;
+  EXPECT_NO_THROW(SystemPorting::EnterStage(12));
+  EXPECT_THROW(SystemPorting::OpenShare(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tavik

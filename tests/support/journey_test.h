@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "support/temporary_folder.h"
+
+namespace tavik {
+
+/// The whole game, with its real scenes, on a simulated device with an empty data folder.
+class JourneyTest : public testing::Test, protected TemporaryFolder, protected Driver {
+ protected:
+  using Json = nlohmann::ordered_json;
+  using Names = std::vector<std::string>;
+
+  JourneyTest() : Driver({.data = Folder()}) {}
+
+  void BootToHome() {
+    Boot();
+    Wait(3);
+  }
+
+  /// Runs a command of the driver, which must succeed.
+  Json Do(const std::string& line) {
+    const Json answer = Execute(line);
+    EXPECT_TRUE(answer.at("ok")) << line << ": " << answer;
+    return answer;
+  }
+
+  /// Taps the target whose path ends like this, and lets the answer play.
+  void TapOn(const std::string& pathEnd) {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (!target.at("path").get<std::string>().ends_with(pathEnd)) continue;
+      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+      return Wait(0.4);
+    }
+    ADD_FAILURE() << "no tap reaches " << pathEnd << " among " << targets;
+  }
+
+  bool Shows(const std::string& text) {
+    const Names texts = Do("texts").at("texts");
+    return std::ranges::any_of(texts, [&](const std::string& each) { return each.find(text) != each.npos; });
+  }
+
+  Names OpenPopups() { return Do("state").at("popups"); }
+
+  /// The calls to outside services since the last time, each as "service name params".
+  Names Reports() {
+    const Json reports = Do("reports").at("reports");
+    Names lines;
+    for (const Json& each : reports) {
+      lines.push_back(each.at("service").get<std::string>() + " " + each.at("name").get<std::string>() + " " +
+                      each.at("params").dump());
+    }
+    return lines;
+  }
+
+  Action Note(std::string entry) {
+    return [this, entry] { log.push_back(entry); };
+  }
+
+  Names log;
+};
+
+}  // namespace tavik
