@@ -123,8 +123,8 @@ TEST_F(Framework, TheBlurSoftensTheSceneAndGivesItBack) {
   const auto contrast = [this] {
     const Picture picture = Capture();
     long long sum = 0;
-    for (std::size_t i = 4; i < picture.pixels.size(); i += 4) {
-      const int step = picture.pixels[i] - picture.pixels[i - 4];
+    for (std::size_t i = 1; i < picture.pixels.size(); ++i) {
+      const int step = picture.pixels[i].r - picture.pixels[i - 1].r;
       sum += step * step;
     }
     return sum;

@@ -49,7 +49,7 @@ struct GateCase {
   int level;
   bool noAds;
   bool adsDisplay;
-  Json shown;  // Interstitial, app-open, inactivity, rewarded, rectangle, banner.
+  nlohmann::ordered_json shown;  // Interstitial, app-open, inactivity, rewarded, rectangle, banner.
 };
 
 class AdGates : public Ads, public testing::WithParamInterface<int> {};

@@ -1,5 +1,7 @@
 #include "platform/desktop/gl_program.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -91,8 +93,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 GlProgram::GlProgram(GpuProgram kind) : program(glCreateProgram()) {
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER,
-         std::string(kFragmentHead) + "void main() {" + FragmentBody(kind) + "}");
+  Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}void main() {{{}}}", kFragmentHead, FragmentBody(kind)));
   glLinkProgram(program);
 
   GLint linked = GL_FALSE;
