@@ -80,3 +80,10 @@ GlSurface::GlSurface(Kind kind, const std::string& title, PixelSize size)
 }
 
 }  // namespace tavik
+
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver keeps memory in its globals. Were it unloaded, the leak check would report all of that.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
