@@ -72,9 +72,11 @@ Routine UI_CardTarget::Initialize(int targetCombo, int targetLength) {
 void UI_CardTarget::LayOutRow() {
   const std::vector<Ref<Node>> shown =
       targetSlotList.empty() ? std::vector<Ref<Node>>{targetSlot.at(1)} : targetSlotList;
-  const float first = -0.5f * slotPitch * static_cast<float>(shown.size() - 1);
+  const float gaps = static_cast<float>(shown.size() - 1);
+  const float pitch = gaps > 0 ? std::min(slotPitch, rowWidth / gaps) : 0;
   for (std::size_t j = 0; j < shown.size(); ++j) {
-    shown[j]->SetLocalPosition(rowCentre.x + first + slotPitch * static_cast<float>(j), rowCentre.y);
+    const float x = rowCentre.x + pitch * (static_cast<float>(j) - gaps / 2);
+    shown[j]->SetLocalPosition(x, rowCentre.y);
   }
 }
 

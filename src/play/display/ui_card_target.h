@@ -25,6 +25,8 @@ class UI_CardTarget : public Component {
   /// Where the row's middle lies, and how far apart its elements stand, in the slots' parent.
   Vec2 rowCentre{0};
   float slotPitch = 60;
+  /// The most that the first and the last element's middles lie apart; a long row closes up.
+  float rowWidth = 240;
 
   /// Lists the elements at once; the faces spin in a second later.
   Routine Initialize(int targetCombo, int targetLength);
