@@ -23,8 +23,16 @@ int UI_UnDoButton::Price() const {
 void UI_UnDoButton::Initialize() {
   images.clear();
   texts.clear();
-  for (Image* image : node().GetAllInChildren<Image>(true)) images.emplace_back(image);
-  for (Text* text : node().GetAllInChildren<Text>(true)) texts.emplace_back(text);
+  imageColours_.clear();
+  textColours_.clear();
+  for (Image* image : node().GetAllInChildren<Image>(true)) {
+    images.emplace_back(image);
+    imageColours_.push_back(image->color);
+  }
+  for (Text* text : node().GetAllInChildren<Text>(true)) {
+    texts.emplace_back(text);
+    textColours_.push_back(text->color);
+  }
   ShowCount();
   CloseUnDo();
   if (!subscribed_) {
@@ -46,11 +54,11 @@ void UI_UnDoButton::ShowCount() {
 }
 
 void UI_UnDoButton::Tint(Color tint) {
-  for (const Ref<Image>& image : images) {
-    if (image) image->color = tint;
+  for (std::size_t index = 0; index < images.size(); ++index) {
+    if (images[index]) images[index]->color = imageColours_[index] * tint;
   }
-  for (const Ref<Text>& text : texts) {
-    if (text) text->color = tint;
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    if (texts[index]) texts[index]->color = textColours_[index] * tint;
   }
 }
 

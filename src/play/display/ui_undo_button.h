@@ -38,6 +38,10 @@ class UI_UnDoButton : public Component {
   static constexpr Color kClosedTint{0.7f, 0.7f, 0.7f, 1};
 
   void Tint(Color tint);
+
+  // The colours that the button was built with, which the tints multiply.
+  std::vector<Color> imageColours_;
+  std::vector<Color> textColours_;
   /// False when nothing was undone.
   bool PaidUndo();
 

@@ -72,11 +72,11 @@ UI_ScoreTarget& AddScoreTarget(Node& display) {
   Text& caption = Kit::AddLabel(row, "Caption", "Target", {-52, 0}, {96, 30}, 24);
   caption.alignment = TextAlignment::Right;
   caption.wrap = false;
-  Text& number = Kit::AddLabel(row, "Score", "0", {38, 0}, {86, 30}, 26);
+  Text& number = Kit::AddLabel(row, "Score", "0", {48, 0}, {86, 30}, 26);
   number.alignment = TextAlignment::Left;
   number.wrap = false;
   target.socreText = number;
-  target.mark = Kit::AddImage(row, "Done", "play/done", {100, 0}, {34, 35}).node();
+  target.mark = Kit::AddImage(row, "Done", "play/done", {112, 0}, {32, 33}).node();
   return target;
 }
 
@@ -85,15 +85,15 @@ UI_CardTarget& AddTargetRow(Node& display) {
   auto& targets = row.Add<UI_CardTarget>();
   targets.rowCentre = PlayLayout::kTargetRowCentre;
   targets.slotPitch = PlayLayout::kTargetPitch;
-  targets.rowWidth = 200;
+  targets.rowWidth = 150;
   targets.cardSprite = {Sprites::Get("play/target_gold"), Sprites::Get("play/target_blue")};
   for (int element = 0; element < kTargetElements; ++element) {
     const std::string number = std::to_string(element);
-    Node& slot = Kit::AddImage(row, "Slot" + number, "play/target_slot", {}, {52, 72}).node();
+    Node& slot = Kit::AddImage(row, "Slot" + number, "play/target_slot", {}, {48, 66}).node();
     slot.Add<Canvas>().sorting = kSlotCanvas;
     const std::string face = element == 0 ? "play/target_combo" : "play/target_gold";
-    Node& card = Kit::AddImage(slot, "Card", face, {0, 0}, {50, 68}).node();
-    Node& mark = Kit::AddImage(slot, "Mark", "play/done", {16, -24}, {32, 33}).node();
+    Node& card = Kit::AddImage(slot, "Card", face, {0, 0}, {46, 64}).node();
+    Node& mark = Kit::AddImage(slot, "Mark", "play/done", {17, 24}, {30, 31}).node();
     targets.targetSlot.push_back(slot);
     targets.targetCard.push_back(card);
     targets.targetMark.push_back(mark);
@@ -101,7 +101,7 @@ UI_CardTarget& AddTargetRow(Node& display) {
   Node& comboCard = *targets.targetCard[0];
   comboCard.SetActive(true);
   targets.targetComboText =
-      Kit::AddHeading(*targets.targetSlot[0], "Combo", "0/0", {0, -14}, {52, 26}, 20, Kit::Tone::Rose);
+      Kit::AddHeading(*targets.targetSlot[0], "Combo", "0/0", {0, -15}, {48, 24}, 19, Kit::Tone::Rose);
   targets.targetMark[0]->SetAsLastSibling();
   return targets;
 }
@@ -113,14 +113,14 @@ UI_Combo& AddCombo(Node& playScene) {
   combo.comboGo = panel;
   combo.showPos = PlayLayout::kComboShown;
   combo.hidePos = PlayLayout::kComboHidden;
-  for (const float x : {-104.0f, 104.0f}) {
+  for (const float x : {-116.0f, 116.0f}) {
     Node& fire = Kit::AddImage(panel, "Fire", "play/fire", {x, 16}, {58, 66}).node();
     fire.SetSiblingIndex(0);
     combo.fireGo.push_back(fire);
   }
-  Kit::AddHeading(panel, "Word", "Combo", {-34, 2}, {110, 40}, 30, Kit::Tone::Rose);
-  combo.numImage = {Kit::AddImage(panel, "Tens", "play/digit_combo_0", {46, 2}, {36, 48}),
-                    Kit::AddImage(panel, "Units", "play/digit_combo_0", {76, 2}, {36, 48})};
+  Kit::AddHeading(panel, "Word", "Combo", {-40, 2}, {110, 40}, 30, Kit::Tone::Rose);
+  combo.numImage = {Kit::AddImage(panel, "Tens", "play/digit_combo_0", {42, 2}, {36, 48}),
+                    Kit::AddImage(panel, "Units", "play/digit_combo_0", {72, 2}, {36, 48})};
   for (int digit = 0; digit < 10; ++digit)
     combo.numSprite[digit] = Sprites::Get("play/digit_combo_" + std::to_string(digit));
   panel.SetActive(false);
@@ -166,6 +166,7 @@ void AddPileCounts(Node& playScene, GameUIManager& display, GameManager& game) {
   auto& bossCount = boss.Add<UI_BossCardCount>();
   bossCount.bossCount = Kit::AddBadge(boss, "0", {});
   bossCount.badge = bossCount.bossCount->node().Parent();
+  bossCount.badge->SetActive(false);
   display.bossCardCount = bossCount;
 }
 

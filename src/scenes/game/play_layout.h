@@ -16,8 +16,8 @@ inline Vec2 CanvasPointOf(Vec3 world) {
 // The display that hangs from the top edge.
 inline constexpr Vec2 kDisplayAt{0, 548};
 inline constexpr Vec2 kDisplaySize{704, 196};
-inline constexpr Vec2 kTargetRowCentre{236, 4};
-inline constexpr float kTargetPitch = 58;
+inline constexpr Vec2 kTargetRowCentre{240, 4};
+inline constexpr float kTargetPitch = 54;
 
 // The row under the display: the flowers at the left, the combo counter sliding in at the right.
 inline constexpr Vec2 kFlowersAt{-262, 410};
