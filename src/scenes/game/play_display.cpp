@@ -13,6 +13,7 @@ constexpr Color kScoreGold = Rgb(0xffc21e);
 constexpr Color kScoreEdge = Rgb(0x7a3d12);
 constexpr int kTargetElements = 7;  // The combo target, the first card slot and up to five target cards.
 constexpr Sorting kSlotCanvas{Layer::kDefault, 5};
+constexpr Sorting kUnderTheCards{Layer::kBackground, 2};
 constexpr float kStarSize = 64;
 constexpr float kBarWidth = 232;
 
@@ -141,7 +142,9 @@ UI_Combo& AddCombo(Node& playScene) {
 UI_SaveArea& AddSaveArea(Node& playScene, GameManager& game) {
   Vec2 rest{UI_SaveArea::kShownX, PlayLayout::kPileRowY};
   if (game.saveTransform) rest = PlayLayout::CanvasPointOf(game.saveTransform->Position());
-  Node& holder = Kit::AddBox(playScene, "SaveArea", {rest.x - UI_SaveArea::kShownX, 0});
+  Node& behindCards = playScene.AddChild("SaveArea");
+  behindCards.Add<Canvas>().sorting = kUnderTheCards;
+  Node& holder = Kit::AddBox(behindCards, "Holder", {rest.x - UI_SaveArea::kShownX, 0});
   Node& panel =
       Kit::AddImage(holder, "Panel", "play/save_panel", {UI_SaveArea::kHiddenX, rest.y}, {120, 158}).node();
   Kit::AddHeading(panel, "Caption", "Save", {0, -96}, {110, 30}, 24, Kit::Tone::Green);
@@ -171,6 +174,15 @@ void AddPileCounts(Node& playScene, GameUIManager& display, GameManager& game) {
 }
 
 }  // namespace
+
+void BuildPlayScreen(Camera& camera, Node& playScene, Node& playWorld) {
+  GameManager& game = *playWorld.GetInChildren<GameManager>(true);
+  GameUIManager& display = BuildPlayDisplay(playScene, game);
+  BuildToolBar(playScene, display, game);
+  BuildStartBanner(playScene);
+  BuildEffects(playWorld);
+  BuildTips(playWorld, camera, display);
+}
 
 GameUIManager& BuildPlayDisplay(Node& playScene, GameManager& game) {
   auto& display = playScene.Add<GameUIManager>();

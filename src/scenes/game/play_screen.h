@@ -10,6 +10,9 @@ class GameManager;
 class GameUIManager;
 class Node;
 
+/// Everything below, around the board that `playWorld` holds: `playScene` is the play screen's canvas.
+void BuildPlayScreen(Camera& camera, Node& playScene, Node& playWorld);
+
 /// The display at the top (level, score, star bar, target row), the combo counter with its praise, the
 /// flower count and the save-slot panel, under the play screen's canvas.
 GameUIManager& BuildPlayDisplay(Node& playScene, GameManager& game);

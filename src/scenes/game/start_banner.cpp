@@ -23,7 +23,7 @@ void BuildStartBanner(Node& playScene) {
   banner.SetLocalPosition({0, StartTip::kGoneY, 0});
   Kit::AddImage(banner, "Awning", "play/banner", {0, 0});
   auto& tip = banner.Add<StartTip>();
-  tip.normalSlot = AddGoal(banner, "normal", "Clear every card from the table!");
+  tip.normalSlot = AddGoal(banner, "normal", "Collect every gold card!");
   tip.blueSlot = AddGoal(banner, "blue", "Collect the gold and the blue cards!");
   tip.comboSlot = AddGoal(banner, "combo", "");
   tip.comboText = Kit::AddLabel(*tip.comboSlot, "Caption", "", kCaptionAt, kCaptionSize, 32);

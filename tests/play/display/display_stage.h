@@ -91,11 +91,7 @@ class DisplayStage : public JourneyTest {
 
     Node& screens = root.AddChild("Scene");
     Node& playScene = Kit::AddCanvas(screens, "PlayScene", camera);
-    GameUIManager& display = BuildPlayDisplay(playScene, game);
-    BuildToolBar(playScene, display, game);
-    BuildStartBanner(playScene);
-    BuildEffects(root);
-    BuildTips(root, camera, display);
+    BuildPlayScreen(camera, playScene, board);
     Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
   }
 };
