@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color kDimming{0.05f, 0.02f, 0.0f, 0};
 constexpr Vec3 kHandOffset{1.35f, -1.7f, 0};
-constexpr Vec2 kBubbleSize{470, 150};
+constexpr Vec2 kBubbleSize{470, 176};
 
 SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite, int order) {
   auto& renderer =
@@ -60,7 +60,7 @@ void TipLight(Node& light) {
 Node& AddBubble(Node& panels, const std::string& name, const std::string& message, Vec2 at, Vec2 arrowAt,
                 float arrowTurn) {
   Node& bubble = Kit::AddImage(panels, name, "ui/bubble", at, kBubbleSize).node();
-  Kit::AddLabel(bubble, "Message", message, {0, 6}, kBubbleSize - Vec2(60, 40), 28);
+  Kit::AddLabel(bubble, "Message", message, {0, 16}, kBubbleSize - Vec2(60, 70), 28);
   Node& arrow = Kit::AddImage(bubble, "Arrow", "ui/arrow", arrowAt - at, {72, 72}).node();
   arrow.SetLocalAngles({0, 0, arrowTurn});
   bubble.SetActive(false);
@@ -68,7 +68,7 @@ Node& AddBubble(Node& panels, const std::string& name, const std::string& messag
 }
 
 void AddHint(Node& bubble) {
-  Kit::AddLabel(bubble, "Hint", "Tap to go on", {0, -96}, {300, 32}, 24).color.a = 0.75f;
+  Kit::AddLabel(bubble, "Hint", "Tap to go on", {0, -58}, {300, 30}, 22).color.a = 0.7f;
 }
 
 }  // namespace
@@ -90,19 +90,19 @@ void BuildTips(Node& root, Camera& camera, GameUIManager& display) {
   tips.comboTip =
       AddBubble(panels, "ComboTip",
                 "Take cards one after another without drawing. A run as long as the combo target wins!",
-                {40, 300}, {150, 410}, 180);
+                {40, 290}, {186, 410}, 180);
   AddHint(*tips.comboTip);
   tips.buleTipGo1 =
       AddBubble(panels, "BlueTip1", "The blue card doubles the points of every card you take after it.",
-                {40, 300}, {150, 410}, 180);
+                {40, 290}, {200, 410}, 180);
   AddHint(*tips.buleTipGo1);
   tips.buleTipGo2 = AddBubble(panels, "BlueTip2", "Collect every gold and blue card to win the level.",
-                              {40, 300}, {230, 410}, 180);
+                              {40, 290}, {280, 410}, 180);
   AddHint(*tips.buleTipGo2);
 
   tips.skinCardTip = AddBubble(panels, "SkinTip", "A new card design is yours! Have a look at it.",
                                {40, -250}, {PlayLayout::kCollectionX, PlayLayout::kBarY + 96}, 0);
-  Button& look = Kit::AddButton(*tips.skinCardTip, "Look", "Look", Kit::Tone::Green, {0, -118}, {220, 84});
+  Button& look = Kit::AddButton(*tips.skinCardTip, "Look", "Look", Kit::Tone::Green, {0, -134}, {220, 84});
   look.onClick.Connect(&tips, [&tips] { tips.HideSkinTip(); });
 
   if (display.collectionButton) tips.skinBtnCanvas = display.collectionButton->node().Get<Canvas>();
