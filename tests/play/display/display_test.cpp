@@ -6,6 +6,7 @@
 #include "play/display/tool_panels.h"
 #include "play/display/ui_level.h"
 #include "play/display/ui_star_slider.h"
+#include "play/effects/effect_manager.h"
 #include "play/effects/num_show_score.h"
 
 namespace tavik {
@@ -185,6 +186,42 @@ TEST_F(DisplayStage, NumbersAreCentredOnTheirPlace) {
   EXPECT_FLOAT_EQ(Num_ShowScore::DigitX(2, 3), 1);
   EXPECT_FLOAT_EQ(Num_ShowScore::DigitX(0, 4), -1.5f);
   EXPECT_FLOAT_EQ(Num_ShowScore::DigitX(3, 4), 1.5f);
+}
+
+}  // namespace
+}  // namespace tavik
+
+namespace tavik {
+namespace {
+
+TEST_F(DisplayStage, ABoughtToolFliesToItsButton) {
+  StartLevel(14, 3000);
+  UI_ToolInPlay& tools = *display->toolInPlay;
+  DataManager::SetToolStatus(1, false);
+  DataManager::ChangeToolCount(1, 3, "test");
+  display->StartRoutine(tools.ShowBuyToolAni(1));
+  Wait(0.9);
+  Shot("tool_flight");
+  Node& panels = PanelManager::instance->node();
+  ASSERT_GT(panels.ChildCount(), 0);
+  EXPECT_EQ(panels.Child(panels.ChildCount() - 1).Get<Image>()->sprite,
+            EffectManager::instance->toolSprite[1]);
+  Wait(0.8);
+  EXPECT_EQ(tools.toolCount[1]->GetText(), "3");  // The flight's end shows the new count.
+  EXPECT_EQ(panels.ChildCount(), 0);
+}
+
+TEST_F(DisplayStage, TheBoosterSweepAndTheJokerLightPassAndGo) {
+  StartLevel(14, 3000);
+  EffectManager& effects = *EffectManager::instance;
+  const int before = effects.node().ChildCount();
+  PlayEvents::showLevelTool1.Emit();
+  PlayEvents::showJokerLightDelay.Emit(0.2f);
+  Wait(0.45);
+  Shot("effects_sweep_and_joker_light");
+  EXPECT_EQ(effects.node().ChildCount(), before + 2);
+  Wait(3.2);
+  EXPECT_EQ(effects.node().ChildCount(), before);
 }
 
 }  // namespace
