@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_data.h"
+#include "core/popups/popup_noti.h"
+#include "core/popups/popup_system.h"
 #include "core/remote/remote_config.h"
 #include "engine/assets/prefs.h"
 #include "engine/assets/settings.h"
@@ -167,6 +169,59 @@ TEST_F(Ads, RevenueGoesToFourReceiversAndAddsUp) {
   EXPECT_THAT(Reports(), ElementsAre(HasSubstr(R"("currency":"EUR","value":0.001)"),
                                      StartsWith("attribution"), HasSubstr("USD"), HasSubstr("OPEN_AD")));
   EXPECT_EQ(Prefs::GetFloat("TroasCache"), 0);
+}
+
+// A popup closes itself while its video plays, or the game quits in the moment before the reward.
+TEST_F(Ads, AnEarnedRewardIsGrantedOnceWithoutItsPopup) {
+  for (const bool quitEarly : {false, true}) {
+    const Ref<PopupNoInternet> popup =
+        PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoInternet).Open<PopupNoInternet>();
+    const auto grant = [this, popup] {
+      PlayerData::current.AddCoin(100, "test", "video", true);
+      log.push_back(popup ? "popup" : "coins");
+    };
+    Gateway().ShowRewardedVideo(grant, Note("fail"), "free_gem_ads");
+    PopupSystem::Instance().Withdraw(*popup);
+    Wait(3.05);
+    if (quitEarly) Do("quit");
+    Wait(1);
+    Back();
+    Wait(0.5);
+  }
+  EXPECT_EQ(log, (Names{"coins", "coins"}));
+  EXPECT_EQ(PlayerData::current.cointCount, 200);
+}
+
+struct RevenueCase {
+  AdFormat format;
+  std::vector<std::string> receivers;
+  const char* placementName;
+};
+
+// The mediation's impressions are told in one order, and the second service's in two.
+TEST_F(Ads, EachPaidAdReachesTheFourReceiversInItsOrder) {
+  const std::vector<std::string> socialFirst = {"analytics", "social", "attribution", "second_analytics"};
+  const std::vector<std::string> socialThird = {"analytics", "attribution", "social", "second_analytics"};
+  const RevenueCase cases[] = {{AdFormat::Banner, socialFirst, ""},
+                               {AdFormat::Interstitial, socialFirst, "INTERSTITIAL_FOR_PLAY"},
+                               {AdFormat::AppOpen, socialThird, "OPEN_AD"},
+                               {AdFormat::Rectangle, socialThird, "BANNER_RECTANGLE"}};
+
+  for (const RevenueCase& paid : cases) {
+    if (paid.format == AdFormat::Banner) {
+      AdRevenueReport::OfMediation("unit",
+                                   AdInfo{.revenue = 0.001, .networkPlacement = "", .waterfallName = ""});
+    } else {
+      const auto ad = Sandbox::Get().adNetwork.CreateAd(paid.format, "unit");
+      AdRevenueReport::OfNetworkAd(paid.format, *ad, "unit", AdValue{1500, "EUR", "Precise"});
+    }
+    const Json reports = Do("reports").at("reports");
+    std::vector<std::string> receivers;
+    for (const Json& report : reports) receivers.push_back(report.at("service"));
+    EXPECT_EQ(receivers, paid.receivers) << reports;
+    EXPECT_EQ(reports.back().at("params").value("ad_placement_name", ""), paid.placementName);
+  }
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("TroasCache"), 0.001f);
 }
 
 TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {

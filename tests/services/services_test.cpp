@@ -4,6 +4,9 @@
 #include "core/store/data_manager.h"
 #include "engine/assets/files.h"
 #include "engine/assets/prefs.h"
+#include "engine/ui/text.h"
+#include "scenes/kit/kit.h"
+#include "services/ads/ad_placeholders.h"
 #include "services/analytics/event_records.h"
 #include "services/analytics/step_reports.h"
 #include "services/analytics/tracking_class.h"
@@ -145,6 +148,74 @@ TEST_F(Outside, TheHostSellsAndOnlySoundResultsGrant) {
   Sandbox::Get().conditions.hostMissing = true;
   EXPECT_NO_THROW(SystemPorting::EnterStage(12));
   EXPECT_THROW(SystemPorting::OpenShare(), std::runtime_error);
+}
+
+// The game may be gone between the payment and the goods: the home scene takes no host answers.
+TEST_F(Outside, AHostPurchaseWaitsOnDiskForTheGame) {
+  BootToHome();
+  SystemPorting::BuyItem(5);
+  Wait(0.1);
+  TapOn("Accept");
+  Wait(1);
+  EXPECT_EQ(Files::Read("sandbox/host_answers.jsonl"), "[\"notifyItemBought\",\"5\"]\n");
+  EXPECT_EQ(DataManager::GetGoldCount(), 0);
+}
+
+TEST_F(Outside, AHostPurchaseKeptFromTheLastRunIsGrantedOnce) {
+  Files::Write("sandbox/host_answers.jsonl", "[\"notifyItemBought\",\"5\"]\nnot a line\n");
+  BootToHome();
+  World::Get().LoadSceneNow("Game");
+  Wait(1);
+  EXPECT_EQ(DataManager::GetGoldCount(), 2000);
+  EXPECT_EQ(Files::Read("sandbox/host_answers.jsonl"), "");
+}
+
+class FlowerWatch : public Component {
+ public:
+  void OnCreate() override {
+    GlobalEvents().RegisterEvent(GlobalEventId::FlowerChange, this, &FlowerWatch::Saw);
+    GlobalEvents().RegisterEvent(GlobalEventId::CoinChange, this, &FlowerWatch::Saw);
+  }
+  void Saw(int count) { seen.push_back(count); }
+  std::vector<int> seen;
+};
+
+TEST_F(Outside, TheDevelopersComponentsDoWhatTheirButtonsSay) {
+  BootToHome();
+  Node& bench = World::Get().SceneRoot().AddChild("Bench");
+  auto& tester = bench.Add<Tester>();
+  auto& watch = bench.Add<FlowerWatch>();
+  auto& push = bench.Add<TestPush>();
+  push.textCallBack = Kit::AddLabel(bench, "Callback", "", {}, {400, 60});
+  RunFrames(1);
+
+  const int flowers = PlayerData::current.flowerCount;
+  tester.hackcoin();
+  EXPECT_EQ(PlayerData::current.flowerCount, flowers + Tester::kFlowers);
+  EXPECT_EQ(watch.seen, std::vector{flowers + Tester::kFlowers});
+  World::Get().LoadSceneNow("Game");
+  RunFrames(1);
+  EXPECT_TRUE(World::Get().FindComponent<Tester>());
+
+  Reports();
+  push.SendNormal();
+  push.SendSpecial();
+  push.CancelDisplayed();
+  push.CancelScheduled();
+  Sandbox::Get().host.launchExtras["call_back"] = "special noti";
+  push.ShowCallback();
+  EXPECT_EQ(push.textCallBack->GetText(), "Call back: special noti");
+  push.ShowCallback();
+  EXPECT_THAT(ReportsOf("host"),
+              ElementsAre(HasSubstr(R"(start {"context")"), HasSubstr(R"("title":"This is tittle1")"),
+                          HasSubstr("clearAllNotification"), HasSubstr("CancelScheduledNotification"),
+                          HasSubstr("CancelScheduledNotification")));
+  EXPECT_EQ(push.textCallBack->GetText(), "Call back: ");
+
+  AppNativeAdManager& native = AppNativeAdManager::Instance();
+  native.OpenFakeAds();
+  EXPECT_THAT(platform.device.openedLinks,
+              ElementsAre("https://store.example/store/apps/details?id=com.tavik.other"));
 }
 
 }  // namespace
