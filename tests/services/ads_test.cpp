@@ -235,6 +235,20 @@ TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
 }
 
+TEST_F(Ads, TheHomeTriesTheAppOpenAdAfterALevel) {
+  Do("home");
+  Wait(1);
+  EXPECT_FALSE(CloseAdIfShown());
+
+  Gateway().CountReturnHome();
+  Do("home");
+  Wait(1);
+  EXPECT_TRUE(Shows("App-open ad"));
+  EXPECT_TRUE(CloseAdIfShown());
+  EXPECT_EQ(Gateway().random_show_openAd_after_wingame, 0);
+  EXPECT_FALSE(Gateway().isBackHome_WhenGamePlay);
+}
+
 TEST_F(Ads, TouchesKeepTheInactivityAdAway) {
   Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneGamePlay;
   for (int touch = 0; touch < 3; ++touch) {
