@@ -12,6 +12,7 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/inactivity_interstitial.h"
 #include "services/ads/rectangle_banner.h"
+#include "services/purchases/iap_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -133,6 +134,56 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatched) {
   EXPECT_EQ(log, (Names{"reward", "fail"}));
   EXPECT_EQ(OpenPopups(), Names{"PopupNoInternet"});
   EXPECT_TRUE(Shows("No Internet!"));
+}
+
+// A video closed during the cooldown starts it again, and does not make it run twice as fast.
+TEST_F(Ads, OneCooldownRunsAtATime) {
+  EXPECT_TRUE(ShowsInterstitial());
+  Wait(10);
+  AskForVideo();
+  Wait(3.5);
+  Back();
+  Wait(40);
+  EXPECT_FALSE(ShowsInterstitial());
+  Wait(25);
+  EXPECT_TRUE(ShowsInterstitial());
+}
+
+TEST_F(Ads, TheInactivityTimerRestsUnderAnAdOrADialog) {
+  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneHomeDesign;
+  IAPManager::Instance().PurchaseButtonClick("removeads", [](const Product&) {});
+  Wait(30);
+  TapOn("Decline");
+  EXPECT_FALSE(Shows("Test ad"));
+  Wait(15);
+  EXPECT_TRUE(Shows("Full-screen ad"));
+}
+
+TEST_F(Ads, NoTapOrKeyReachesTheGameUnderAnAd) {
+  Do("popup PopupNoInternet");
+  Wait(1);
+  AskForVideo();
+  Wait(0.5);
+  for (const Json& target : Do("targets").at("targets")) {
+    EXPECT_THAT(target.at("path").get<std::string>(), StartsWith("/Sandbox/")) << target;
+  }
+  Tap({360, 640});
+  Wait(0.5);
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoInternet"});
+
+  Back();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("Test ad"));
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoInternet"});
+}
+
+TEST_F(Ads, TheGatewayKeepsThePlayerItFinds) {
+  PlayerData::current.cointCount = 777;
+  Gateway().node().Destroy();
+  RunFrames(1);
+  Gateway();
+  RunFrames(1);
+  EXPECT_EQ(PlayerData::current.cointCount, 777);
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_data.h"
+#include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "engine/assets/files.h"
 #include "engine/assets/prefs.h"
@@ -106,6 +107,69 @@ TEST_F(Outside, EventsKeepTheirNamesOrderAndTypes) {
   const Json steps = Do("reports").at("reports");
   EXPECT_EQ(steps[0]["params"]["json"], R"({"LEVEL: 15":{"Pass":""}})");
   EXPECT_EQ(steps[1]["params"]["json"], R"({"LEVEL: 15":{"UseBooster":{"InGameBooster_Undo":""}}})");
+}
+
+struct EventCase {
+  std::function<void()> send;
+  const char* report;
+};
+
+// Each event once, as the driver gives it: the service, the name, and the parameters in their order, numbers
+// as numbers.
+TEST_F(Outside, EveryOperationReportsItsOwnShape) {
+  BootToHome();
+  PlayerData::current.solitaireData.lastLevelPlay = 3;
+  Do("network off");
+  const EventCase cases[] = {
+      {[] { TrackingClass::LevelStartTracking("play_btn", -1); },
+       R"(analytics level_tracking {"tracking_type":"start","tracking_lv_current":3,"tracking_button":"play_btn",)"
+       R"("tracking_booster_name":"undo","tracking_lv_type":"normal"})"},
+      {[] { TrackingClass::LevelEndTracking("none", "win", 12); },
+       R"(analytics level_tracking {"tracking_type":"end","tracking_status":"win","tracking_lv_current":3,)"
+       R"("tracking_button":"none","tracking_turnplay":"12"})"},
+      {[] { TrackingClass::AdsTracking("ads_reward", "home", "fail"); },
+       R"(analytics ad_tracking {"tracking_type":"ads_reward","tracking_position":"home","tracking_name":"ads_reward",)"
+       R"("tracking_result":"fail","tracking_internet":"False","tracking_remove_ads":""})"},
+      {[] { TrackingClass::IapTracking("", "removeads", "start"); },
+       R"(analytics iap_tracking {"poisition":"","iap_name":"removeads","result":"start"})"},
+      {[] { TrackingClass::CoinTracking("in", "shop", "pack", "500"); },
+       R"(analytics coin_tracking {"tracking_type":"in","tracking_name":"shop","tracking_item":"pack",)"
+       R"("tracking_value":"500"})"},
+      {[] { TrackingClass::BoosterTracking("in", "systemnoti", 6); },
+       R"(analytics booster_tracking {"tracking_type":"in","tracking_name":"systemnoti","tracking_lv_current":"3",)"
+       R"("tracking_booster_name":"None"})"},
+      {[] { ReportStep(LoadingStep::Finish_Loading); },
+       R"(second_analytics LOADING {"json":"{\"LEVEL: 3\":{\"Finish_Loading\":\"\"}}"})"},
+      {[] { ReportStep(TutorialStep::Room1_Start_Tut_6); },
+       R"(second_analytics TUTORIAL_STORY {"json":"{\"LEVEL: 3\":{\"Room1_Start_Tut_6\":\"\"}}"})"},
+      {[] { ReportRoomUnlock(2); },
+       R"(second_analytics ROOM {"json":"{\"LEVEL: 3\":{\"Unlock_Room_2\":\"\"}}"})"},
+      {[] { ReportAdPosition("Open:", "StartGame"); },
+       R"(second_analytics Open: {"json":"{\"Position\":\"StartGame\"}"})"},
+      {[] { ReportPurchase("PopupStaminaStore:", IAPPackageId::infinityHeart); },
+       R"(second_analytics PopupStaminaStore: {"json":"{\"Success_Buy_IAP\":\"infinityheart\"}"})"},
+  };
+  Reports();
+  for (const EventCase& event : cases) {
+    event.send();
+    const Names reports = Reports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), event.report);
+  }
+}
+
+TEST_F(Outside, APaidPurchaseIsGrantedWithoutItsPopup) {
+  BootToHome();
+  const Ref<PopupBase> popup = PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoInternet).Open();
+  IAPManager::Instance().PurchaseButtonClick("coinpackage3", [this, popup](const Product&) {
+    PlayerData::current.AddCoin(1000, "shop", "coinpackage3", true);
+    log.push_back(popup ? "popup" : "coins");
+  });
+  PopupSystem::Instance().Withdraw(*popup);
+  Wait(1);
+  TapOn("Accept");
+  EXPECT_EQ(log, Names{"coins"});
+  EXPECT_EQ(PlayerData::current.cointCount, 1000);
 }
 
 TEST_F(Outside, RemindersAreScheduledAtBootAndOnPause) {
