@@ -82,7 +82,8 @@ void SandboxHost::Post(std::string method, std::string argument) {
 
 void SandboxHost::Reply(std::int64_t code) {
   if (code == kExitDialog) {
-    context_.Present({.title = "Quit",
+    context_.Present({.kind = SheetKind::Exit,
+                      .title = "Quit",
                       .text = "Do you want to leave the game?",
                       .acceptLabel = "Quit",
                       .declineLabel = "Stay",
