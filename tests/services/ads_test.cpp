@@ -309,6 +309,27 @@ TEST_F(Ads, TouchesKeepTheInactivityAdAway) {
   EXPECT_FALSE(CloseAdIfShown());
 }
 
+// A failed display ends like a close, so the next try waits for another idle spell. No app-open ad comes
+// without fill.
+TEST_F(Ads, TheSecondServiceFailsQuietly) {
+  Sandbox::Get().conditions.adsFailToDisplay = true;
+  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneGamePlay;
+  Wait(29);
+  Sandbox::Get().conditions.adsFailToDisplay = false;
+  Wait(2);
+  Do("ads empty");
+  Gateway().CountReturnHome();
+  Do("home");
+  Wait(5);
+
+  Names calls = Reports();
+  std::erase_if(calls, [](const std::string& line) { return !line.starts_with("ad_network"); });
+  EXPECT_THAT(calls, ElementsAre(R"(ad_network show {"format":"interstitial"})",
+                                 R"(ad_network load {"format":"interstitial"})", HasSubstr("set_test_device"),
+                                 R"(ad_network load {"format":"app_open"})"));
+  EXPECT_FALSE(Shows("Test ad"));
+}
+
 TEST_F(Ads, OnlyTheLastPlaceholderIsRemoved) {
   auto& placer = World::Get().SceneRoot().AddChild("Placer").Add<ADManager>();
   placer.ADMidTemplate = [](Node&) {};
@@ -321,6 +342,14 @@ TEST_F(JourneyTest, ConsentIsAskedOnceWhenItIsRequired) {
   Settings::Overlay({{"consentRequired", true}});
   BootToHome();
   TapOn("Accept");
+  EXPECT_FALSE(Shows("Your privacy"));
+}
+
+TEST_F(JourneyTest, AConsentServiceThatFailsAsksNothing) {
+  Settings::Overlay({{"consentRequired", true}});
+  Boot();
+  Sandbox::Get().conditions.consentError = "The consent service is not reachable";
+  Wait(3);
   EXPECT_FALSE(Shows("Your privacy"));
 }
 

@@ -75,6 +75,17 @@ TEST_F(Outside, AnUnfinishedPurchaseWaitsForItsOwnProduct) {
   EXPECT_TRUE(Shows("Test store"));
 }
 
+TEST_F(Outside, AnOfflineStoreDeclinesThePayment) {
+  BootToHome();
+  Do("network off");
+  Buy("coinpackage1");
+  EXPECT_EQ(log, Names{"fail"});
+  EXPECT_TRUE(Shows("The store cannot be reached"));
+  Do("network on");
+  Buy("coinpackage1");
+  EXPECT_TRUE(Shows("no money is charged"));
+}
+
 TEST_F(Outside, AStoreThatIsDownSellsNothing) {
   Boot();
   Sandbox::Get().conditions.storeDown = true;
