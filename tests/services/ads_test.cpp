@@ -164,7 +164,8 @@ TEST_F(Ads, NoTapOrKeyReachesTheGameUnderAnAd) {
   Wait(1);
   AskForVideo();
   Wait(0.5);
-  for (const Json& target : Do("targets").at("targets")) {
+  const Json targets = Do("targets").at("targets");
+  for (const Json& target : targets) {
     EXPECT_THAT(target.at("path").get<std::string>(), StartsWith("/Sandbox/")) << target;
   }
   Tap({360, 640});

@@ -245,6 +245,21 @@ TEST_F(Outside, AHostPurchaseKeptFromTheLastRunIsGrantedOnce) {
   EXPECT_EQ(Files::Read("sandbox/host_answers.jsonl"), "");
 }
 
+// The save handler runs after each grant, so a crash right after it loses nothing.
+TEST_F(Outside, AGrantIsSavedAtOnce) {
+  BootToHome();
+  IAPManager::Instance().PurchaseButtonClick("removeads", [](const Product&) { Prefs::SetInt("Bought", 1); });
+  Wait(0.1);
+  TapOn("Accept");
+  EXPECT_THAT(Files::Read("preferences.json").value_or(""), HasSubstr(R"("Bought")"));
+
+  World::Get().LoadSceneNow("Game");
+  Wait(0.1);
+  Sandbox::Get().host.Post("notifyItemBought", "14");
+  Wait(0.1);
+  EXPECT_THAT(Files::Read("preferences.json").value_or(""), HasSubstr(R"("IsFirstGoBought")"));
+}
+
 class FlowerWatch : public Component {
  public:
   void OnCreate() override {
