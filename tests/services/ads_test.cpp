@@ -52,6 +52,7 @@ struct GateCase {
   int level;
   bool noAds;
   bool adsDisplay;
+  bool doubleAds;
   nlohmann::ordered_json shown;  // Interstitial, app-open, inactivity, rewarded, rectangle, banner.
 };
 
@@ -59,16 +60,18 @@ class AdGates : public Ads, public testing::WithParamInterface<int> {};
 
 TEST_P(AdGates, DecideWhichKindsShow) {
   const GateCase cases[] = {
-      {10, false, true, {true, true, true, true, true, true}},
-      {9, false, true, {true, false, false, true, false, true}},
-      {0, false, true, {false, false, false, true, false, true}},
-      {10, true, true, {false, false, false, true, false, true}},
-      {10, false, false, {false, false, false, true, false, true}},
+      {10, false, true, true, {true, true, true, true, true, true}},
+      {9, false, true, true, {true, false, false, true, false, true}},
+      {0, false, true, true, {false, false, false, true, false, true}},
+      {10, true, true, true, {false, false, false, true, false, true}},
+      {10, false, false, true, {false, false, false, true, false, true}},
+      {10, false, true, false, {true, false, true, true, true, true}},
   };
   const GateCase& gates = cases[GetParam()];
   PlayerData::current.solitaireData.lastLevelPlay = gates.level;
   PlayerData::current.noAds = gates.noAds;
   RemoteConfig::ads_display = gates.adsDisplay;
+  RemoteConfig::isShowingDoubleAds = gates.doubleAds;
 
   Json shown;
   shown.push_back(ShowsInterstitial());
@@ -88,7 +91,7 @@ TEST_P(AdGates, DecideWhichKindsShow) {
 
   EXPECT_EQ(shown, gates.shown);
 }
-INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 6));
 
 TEST_F(Ads, AnInterstitialClosesOnceWhateverHappens) {
   EXPECT_TRUE(ShowsInterstitial());
