@@ -113,8 +113,7 @@ SandboxSheet TestAdSheet(AdFormat format, std::function<void()> onClose, std::fu
           .adFormat = format,
           .title = "Test ad",
           .text = TraitsOf(format).caption,
-          .note = format == AdFormat::Rewarded ? "Watch it to the end for your reward."
-                                               : "This build shows only test ads.",
+          .note = "This build shows only test ads.",
           .onClose = std::move(onClose),
           .secondsToReward = onReward ? kSecondsToReward : 0,
           .rewardLength = onReward ? kSecondsToReward : 0,

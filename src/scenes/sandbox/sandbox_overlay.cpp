@@ -115,6 +115,8 @@ class SandboxOverlay : public Component {
       progress_ = Kit::AddImage(card, "Progress", "sandbox/bar_fill", {0, -200}, {428, 30});
       progress_->fill = Fill::Horizontal;
       countdown_ = AddAdLabel(card, "Countdown", "", -250, 30);
+    } else {
+      AddAdLabel(card, "Hint", "Close it to go on with the game.", -205, 30);
     }
     AddAdLabel(card, "Note", sheet.note, -320, 24);
 
