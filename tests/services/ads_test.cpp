@@ -334,6 +334,28 @@ TEST_F(Ads, TheSecondServiceFailsQuietly) {
   EXPECT_FALSE(Shows("Test ad"));
 }
 
+// The first popup only loads the banner. The close of the top one hides it, whatever lies beneath.
+TEST_F(Ads, TheRectangleBannerFollowsThePopups) {
+  Gateway().ShowBanner("RoomView DirecUIView");
+  Wait(0.1);
+  std::vector<std::pair<bool, bool>> seen;  // The rectangle, the bottom banner.
+  const auto look = [&] {
+    Wait(0.5);
+    seen.emplace_back(Sandbox::Get().rectangleVisible, Sandbox::Get().bannerVisible);
+  };
+  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoti).Open();
+  look();
+  PopupSystem::GetOpenBuilder()
+      .SetType(PopupType::PopupNoInternet)
+      .SetCurrentPopupBehaviour(CurrentPopupBehaviour::KeepShowing)
+      .Open();
+  look();
+  PopupSystem::Instance().ClosePopup();
+  look();
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoti"});
+  EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, false}}));
+}
+
 TEST_F(Ads, OnlyTheLastPlaceholderIsRemoved) {
   auto& placer = World::Get().SceneRoot().AddChild("Placer").Add<ADManager>();
   placer.ADMidTemplate = [](Node&) {};
