@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/player/player_data.h"
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/kit.h"
 #include "services/ads/ad_placeholders.h"
+#include "services/ads/advertisement_manager.h"
 #include "services/analytics/event_records.h"
 #include "services/analytics/step_reports.h"
 #include "services/analytics/tracking_class.h"
@@ -258,6 +261,29 @@ TEST_F(Outside, AGrantIsSavedAtOnce) {
   Sandbox::Get().host.Post("notifyItemBought", "14");
   Wait(0.1);
   EXPECT_THAT(Files::Read("preferences.json").value_or(""), HasSubstr(R"("IsFirstGoBought")"));
+}
+
+TEST_F(Outside, EveryAnswerComesOnTheMainThread) {
+  BootToHome();
+  PlayerData::current.solitaireData.lastLevelPlay = 20;
+  std::vector<std::thread::id> threads;
+  const auto note = [&threads] { threads.push_back(std::this_thread::get_id()); };
+
+  AdvertisementManager::Instance().ShowInterstitial("replay", note);
+  Wait(0.5);
+  Back();
+  AdvertisementManager::Instance().ShowRewardedVideo(note, note, "daily_bonus");
+  Wait(3.5);
+  Back();
+  IAPManager::Instance().PurchaseButtonClick("coinpackage1", [&](const Product&) { note(); });
+  Wait(0.1);
+  TapOn("Accept");
+  World::Get().LoadSceneNow("Game");
+  SystemNotify::OnBought.Connect(note);
+  Sandbox::Get().host.Post("notifyItemBought", "1");
+  Wait(0.5);
+
+  EXPECT_EQ(threads, std::vector(4, std::this_thread::get_id()));
 }
 
 class FlowerWatch : public Component {
