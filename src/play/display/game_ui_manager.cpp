@@ -12,6 +12,7 @@ namespace tavik {
 void GameUIManager::OnCreate() {
   instance = this;
   ListenToLevel();
+  ListenToPopups();
 }
 
 void GameUIManager::ListenToLevel() {
@@ -85,11 +86,19 @@ void GameUIManager::CanTouchUI(bool can) {
   eventSystem->interactable = can;
 }
 
+// The blocker goes when the collection closes; a collection that does not open leaves the board free.
 void GameUIManager::ShowCollection() {
   if (gameBlockObj) gameBlockObj->SetActive(true);
   AudioManager::Play_SFX(AudioClipId::PanelIn);
-  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupCollection).Open();
+  const Ref<PopupBase> collection = PopupSystem::GetOpenBuilder().SetType(PopupType::PopupCollection).Open();
+  if (!collection && gameBlockObj) gameBlockObj->SetActive(false);
   AppBannerRectangleAdManager::Instance().HideBannerRectangle();
+}
+
+void GameUIManager::ListenToPopups() {
+  PopupSystem::Instance().ClosePopupEvent.Connect(this, [this](PopupBase& popup) {
+    if (popup.type == PopupType::PopupCollection && gameBlockObj) gameBlockObj->SetActive(false);
+  });
 }
 
 }  // namespace tavik

@@ -63,6 +63,7 @@ class GameUIManager : public Component {
 
  private:
   void ListenToLevel();
+  void ListenToPopups();
   void SlideSaveArea(bool complete);
 
   bool menuBound_ = false;

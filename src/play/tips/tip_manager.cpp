@@ -57,12 +57,23 @@ void TipManager::Update() {
   if (isBlueTip) ExitBlueTip();
 }
 
+// Only the overlay's own tweens stop: the popups that open as the play screen closes keep theirs.
+void TipManager::StopOverlayTweens() {
+  if (mask) KillTweens(*mask);
+  for (const std::vector<Ref<Node>>* lights : {&tipLightList, &tool2TipLight}) {
+    for (const Ref<Node>& light : *lights) {
+      if (!light) continue;
+      for (SpriteRenderer* glow : GlowsOf(*light)) KillTweens(*glow);
+    }
+  }
+}
+
 void TipManager::OnDisable() {
-  KillAllTweens();
+  StopOverlayTweens();
 }
 
 void TipManager::OnDestroy() {
-  KillAllTweens();
+  StopOverlayTweens();
 }
 
 void TipManager::SetCollider(Card& card, bool enabled) {

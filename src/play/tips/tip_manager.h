@@ -75,6 +75,7 @@ class TipManager : public Component {
   void ResetData();
 
  private:
+  void StopOverlayTweens();
   void FadeMaskIn();
   Tween FadeMask(float alpha, float time);
   void RaiseCards(const Cards& cards);

@@ -137,6 +137,15 @@ TEST_F(ToolBar, FreeUndosGoFirst) {
   EXPECT_EQ(undo.images.front()->color, Color(0.7f, 0.7f, 0.7f, 1));  // The record is empty again.
 }
 
+TEST_F(ToolBar, TheCollectionButtonLeavesTheBoardFreeWhenNoCollectionOpens) {
+  StartLevel(14, 3000);
+  Do("sounds");
+  TapOn("ToolBar/Collection");
+  EXPECT_EQ(Do("sounds")["sounds"].size(), 1u);
+  const bool opened = !OpenPopups().empty();
+  EXPECT_EQ(display->gameBlockObj->IsActive(), opened);
+}
+
 TEST_F(ToolBar, TheStartBannerNamesTheGoal) {
   const struct {
     int combo;
