@@ -24,11 +24,12 @@ constexpr int kComboTargetSlot = 0;
 constexpr int kFirstCardSlot = 1;
 constexpr int kCardSkinTab = 2;
 
+// Its own glow and every picture beside the hand.
 std::vector<SpriteRenderer*> GlowsOf(Node& light) {
   std::vector<SpriteRenderer*> glows;
   if (auto* own = light.Get<SpriteRenderer>()) glows.push_back(own);
-  if (light.ChildCount() > kGlowChild) {
-    if (auto* second = light.Child(kGlowChild).Get<SpriteRenderer>()) glows.push_back(second);
+  for (int child = kGlowChild; child < light.ChildCount(); ++child) {
+    if (auto* glow = light.Child(child).Get<SpriteRenderer>()) glows.push_back(glow);
   }
   return glows;
 }

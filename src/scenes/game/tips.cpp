@@ -12,7 +12,8 @@ namespace tavik {
 namespace {
 
 constexpr Color kDimming{0.05f, 0.02f, 0.0f, 0};
-constexpr Vec3 kHandOffset{1.35f, -1.7f, 0};
+constexpr Vec3 kHandOffset{1.35f, -1.7f, -0.5f};
+constexpr float kBehindTheCard = 0.02f;
 constexpr Vec2 kBubbleSize{470, 176};
 
 SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite, int order) {
@@ -37,10 +38,8 @@ ParticleSystem& AddPressBurst(Node& parent, const std::string& name, const std::
   return system;
 }
 
-// A tip light: a soft halo, the pointing hand (child 0) and a glow the shape of a card (child 1).
+// A tip light: the pointing hand (child 0), a glow the shape of a card (child 1) and a soft halo.
 void TipLight(Node& light) {
-  AddSprite(light, "Halo", "ui/glow", 3).node().SetLocalScale(1.6f);
-  light.Child(0).name = "Halo";
   Node& holder = light.AddChild("Hand");
   holder.SetLocalPosition(kHandOffset);
   Node& finger = holder.AddChild("Finger");
@@ -50,11 +49,12 @@ void TipLight(Node& light) {
   tip.SetLocalPosition({-1.1f, 1.55f, 0});
   events.FingerParticle1 = AddPressBurst(tip, "Ring", "particles/ring", 1);
   events.FingerParticle2 = AddPressBurst(tip, "Sparkles", "particles/sparkle", 8);
+
   AddSprite(light, "CardGlow", "cards/glow", 3);
-  // The children in the order the overlay expects: hand, then card glow, with the halo behind on the node.
-  light.Child(1).SetSiblingIndex(0);
-  Node& halo = light.Child(2);
-  halo.SetSiblingIndex(light.ChildCount() - 1);
+  // The halo lies behind the lit card, at the card's own order and a little further away.
+  Node& halo = AddSprite(light, "Halo", "ui/glow", 2).node();
+  halo.SetLocalScale(1.6f);
+  halo.SetLocalPosition({0, 0, kBehindTheCard});
 }
 
 Node& AddBubble(Node& panels, const std::string& name, const std::string& message, Vec2 at, Vec2 arrowAt,
