@@ -30,11 +30,11 @@ Text& AddScoreText(Node& parent, const std::string& name, Vec2 at, Vec2 size, fl
 Node& AddLevel(Node& display, UI_Level& level) {
   for (int badge = 0; badge < 3; ++badge) {
     Node& picture = Kit::AddImage(display, "Difficulty" + std::to_string(badge),
-                                  "play/difficulty_" + std::to_string(badge), {-316, 40}, {40, 44})
+                                  "play/difficulty_" + std::to_string(badge), {-316, 38}, {40, 44})
                         .node();
     level.dificultsText[badge] = picture;
   }
-  Text& label = Kit::AddLabel(display, "Level", "Level", {-196, 40}, {200, 40}, 30);
+  Text& label = Kit::AddLabel(display, "Level", "Level", {-196, 38}, {200, 40}, 30);
   label.alignment = TextAlignment::Left;
   label.wrap = false;
   level.text = label;
@@ -42,7 +42,7 @@ Node& AddLevel(Node& display, UI_Level& level) {
 }
 
 UI_StarSlider& AddStarBar(Node& display) {
-  Node& bar = Kit::AddImage(display, "StarBar", "ui/bar_back", {-32, 22}, {kBarWidth + 14, 34}).node();
+  Node& bar = Kit::AddImage(display, "StarBar", "ui/bar_back", {-32, 24}, {kBarWidth + 14, 34}).node();
   auto& slider = bar.Add<UI_StarSlider>();
   Image& fill = Kit::AddImage(bar, "Fill", "ui/bar_fill", {0, 1}, {kBarWidth, 24});
   fill.fill = Fill::Horizontal;
@@ -68,7 +68,7 @@ UI_StarSlider& AddStarBar(Node& display) {
 }
 
 UI_ScoreTarget& AddScoreTarget(Node& display) {
-  Node& row = Kit::AddBox(display, "ScoreTarget", {-32, -38}, {kBarWidth, 34});
+  Node& row = Kit::AddBox(display, "ScoreTarget", {-32, -28}, {kBarWidth, 34});
   auto& target = row.Add<UI_ScoreTarget>();
   Text& caption = Kit::AddLabel(row, "Caption", "Target", {-52, 0}, {96, 30}, 24);
   caption.alignment = TextAlignment::Right;
@@ -201,14 +201,10 @@ GameUIManager& BuildPlayDisplay(Node& playScene, GameManager& game) {
   display.level = board.AddChild("LevelLabel").Add<UI_Level>();
   AddLevel(board, *display.level);
   display.currentScore = board.AddChild("CurrentScore").Add<UI_CurrentScore>();
-  display.currentScore->scoreNum = AddScoreText(board, "Score", {-196, -20}, {210, 58}, 46);
+  display.currentScore->scoreNum = AddScoreText(board, "Score", {-196, -16}, {210, 52}, 42);
   display.starSlider = AddStarBar(board);
   display.scoreTarget = AddScoreTarget(board);
   display.cardTarget = AddTargetRow(board);
-
-  Text& flowers = Kit::AddCounter(playScene, "Flowers", "ui/flower", PlayLayout::kFlowersAt);
-  flowers.node().Parent()->SetLocalScale(0.8f);
-  display.lotusText = flowers;
 
   display.combo = AddCombo(playScene);
 

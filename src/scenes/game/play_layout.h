@@ -14,22 +14,22 @@ inline Vec2 CanvasPointOf(Vec3 world) {
 }
 
 // The display that hangs from the top edge.
-inline constexpr Vec2 kDisplayAt{0, 548};
-inline constexpr Vec2 kDisplaySize{704, 196};
-inline constexpr Vec2 kTargetRowCentre{240, 4};
+inline constexpr Vec2 kDisplayAt{0, 562};
+inline constexpr Vec2 kDisplaySize{704, 156};
+inline constexpr Vec2 kTargetRowCentre{240, 6};
 inline constexpr float kTargetPitch = 54;
 
-// The row under the display: the flowers at the left, the combo counter sliding in at the right.
-inline constexpr Vec2 kFlowersAt{-262, 410};
-inline constexpr Vec3 kComboShown{190, 410, 0};
-inline constexpr Vec3 kComboHidden{600, 410, 0};
+// The combo counter slides in between the board and the piles, at the right.
+inline constexpr Vec3 kComboShown{190, -232, 0};
+inline constexpr Vec3 kComboHidden{600, -232, 0};
 inline constexpr Vec2 kPraiseAt{0, 110};
 
 // The bottom bar, above the banner ad's 80 units.
 inline constexpr float kBarY = -478;
 inline constexpr float kMenuX = -292;
-inline constexpr float kFirstToolX = -150;
-inline constexpr float kToolPitch = 116;
+inline constexpr float kFirstToolX = -168;
+inline constexpr float kToolPitch = 112;
+inline constexpr float kFlowersX = 178;
 inline constexpr float kCollectionX = 292;
 
 // The pile row: the undo at its right end, the save slot between the waste and the undo.

@@ -70,6 +70,12 @@ void BuildToolBar(Node& playScene, GameUIManager& display, GameManager& game) {
   collection.node().Add<Canvas>().sorting = kRaisableCanvas;
   display.collectionButton = collection;
 
+  Node& flowers = Kit::AddImage(bar, "Flowers", "ui/pill", {PlayLayout::kFlowersX, 0}, {118, 50}).node();
+  Kit::AddImage(flowers, "Icon", "ui/flower", {-44, 3}, {54, 54}).preserveAspect = true;
+  Text& count = Kit::AddLabel(flowers, "Value", "0", {14, 2}, {70, 36}, 26);
+  count.wrap = false;
+  display.lotusText = count;
+
   display.unDoButton = AddUndo(playScene);
 
   auto& bars = playScene.AddChild("Bars").Add<UI_PlaySceneAni>();
