@@ -78,7 +78,7 @@ TEST(LevelFile, OneEntryOfPlacesOrAnglesIsNone) {
   const LevelData placed = source.Parse();
   ASSERT_EQ(placed.tableCardPos.size(), 2);
   EXPECT_EQ(placed.tableCardPos[1], Vec3(-3, 4.25f, 0));
-  EXPECT_EQ(placed.tableCardAngle[1], Vec3(0, 0, -12.5f));
+  EXPECT_EQ(placed.tableCardAngle[1], Vec3(0, 0, 12.5f)) << "clockwise in the file";
   EXPECT_FALSE(placed.needScale);
 }
 
