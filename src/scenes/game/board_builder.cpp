@@ -130,7 +130,8 @@ GameManager& BuildBoard(Node& playWorld) {
   glow.node().SetLocalScale(1.06f);
   look.wasteGlow = glow;
   AddPicture(save, "Slot", Art("save_slot"), 1);
-  save.Add<BoxCollider>(kCardSize);
+  // A little larger than a card, so that its rim takes a tap while a card is parked on it.
+  save.Add<BoxCollider>(kCardSize * 1.15f);
   save.SetActive(false);
   look.saveSlot = save;
 
