@@ -6,6 +6,7 @@
 #include "engine/assets/settings.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
+#include "core/store/data_manager.h"
 #include "play/game_manager.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
@@ -99,6 +100,8 @@ class Board : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    // The tools are owned already, so that no unlock panel waits for a tap.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;

@@ -118,7 +118,7 @@ GameManager& BuildBoard(Node& playWorld) {
 
   auto& look = playWorld.Add<PileLook>();
   AddPicture(hand, "Slot", Art("slot"), 1);
-  AddPicture(boss, "Slot", Art("slot"), 1);
+  look.bossSlot = AddPicture(boss, "Slot", Art("slot"), 1);
   for (int i = 1; i <= PileLook::kMostEdges; ++i) {
     SpriteRenderer& edge = AddPicture(hand, fmt::format("Edge{}", i), nullptr, 0.5f + 0.01f * i);
     edge.node().SetLocalPosition({-kEdgeStep * i, 0, 0.5f + 0.01f * i});
