@@ -3,10 +3,10 @@
 #include <random>
 
 #include "core/popups/popup_system.h"
+#include "core/store/data_manager.h"
 #include "engine/assets/settings.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
-#include "core/store/data_manager.h"
 #include "play/game_manager.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
