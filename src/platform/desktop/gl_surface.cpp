@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,6 +23,14 @@ constexpr float kDisplayShare = 0.92f;
 bool FellBackOnBlindDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool NamesNoDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return false;
+  }
+  return true;
 }
 
 PixelSize FitToDisplay(PixelSize size) {
@@ -60,6 +69,9 @@ GlSurface::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
+  // Asked for a display that is not there, the display libraries would print complaints of their own.
+  if (kind == Kind::OnDisplay && NamesNoDisplay())
+    throw std::runtime_error("There is no display to open a window on");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   if (FellBackOnBlindDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
