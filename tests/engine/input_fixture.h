@@ -72,13 +72,13 @@ class InputTest : public WorldTest {
   Canvas& canvas = NewNode("canvas").Add<Canvas>();
 };
 
-/// Writes each pointer event that it hears, with its node's name.
+/// Writes each pointer event that it hears, with its node's name. Drags and the wheel only when asked to.
 class PointerLog : public PointerHandler {
  public:
   PointerLog(std::vector<std::string>& log, bool drags = false) : log_(log), drags_(drags) {}
 
   bool Handles(Gesture gesture) const override {
-    return gesture == Gesture::Press || gesture == Gesture::Wheel || (drags_ && gesture == Gesture::Drag);
+    return gesture == Gesture::Press || (drags_ && (gesture == Gesture::Drag || gesture == Gesture::Wheel));
   }
   void OnPointerDown(const PointerEvent&) override { Write("down"); }
   void OnPointerUp(const PointerEvent&) override { Write("up"); }

@@ -81,7 +81,7 @@ TEST_F(Dispatch, ADragOverTheThresholdTakesThePressFromTheControlBelowIt) {
 
   log.clear();
   Wheel(Vec2(0), 1);
-  EXPECT_EQ(log, (Log{"row wheel"}));
+  EXPECT_EQ(log, (Log{"list wheel"}));
 }
 
 class Rays : public InputTest {
