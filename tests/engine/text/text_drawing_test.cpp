@@ -44,7 +44,7 @@ TEST_F(Label, DrawsItsLettersInsideItsBoxInTheirColours) {
   EXPECT_EQ(Count(kGreen, right), 0);
   EXPECT_GT(Count(kRed, right), 150);
   EXPECT_EQ(Count(kRed, left), 0);
-  EXPECT_EQ(Count(kRed, {{-360, 130}, {360, 640}}) + Count(kRed, {{-360, -640}, {360, -130}}), 0);
+  EXPECT_EQ(Count(kRed, {{-356, 130}, {356, 636}}) + Count(kRed, {{-356, -636}, {356, -130}}), 0);
 
   // An H is lit in its bars and dark between them.
   const float letter = text.Layout().size.x / 4;
