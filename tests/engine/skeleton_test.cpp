@@ -165,6 +165,18 @@ TEST_F(DrawingTest, ASkeletonIsDrawnInOneBatchAndMovesWithItsBones) {
   skeleton.SetEnabled(false);
   Draw();
   EXPECT_LT(renderer.DrawCalls(), calls);
+
+  // Under a canvas it may take its place among the graphics, which then cover it in hierarchy order.
+  Node& inCanvas = canvas.node().AddChild("animal");
+  SkeletonAnimation& animal = inCanvas.Add<SkeletonAnimation>(data, 1.0f);
+  animal.sorting = {.layer = 5, .order = 0};
+  AddImage(canvas.node(), kBlue, {20, 20});
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  animal.inCanvasOrder = true;
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+  EXPECT_THAT(At(-40, 0), Shows(kRed));
 }
 
 }  // namespace
