@@ -8,7 +8,8 @@ struct Sprite;
 
 namespace tavik::Brisolt::UIExtensions {
 
-/// A graphic with a sprite, which also tells a layout how large it would like to be.
+/// A graphic with a sprite, which also tells a layout how large it would like to be. Every point of its
+/// rectangle takes presses, and its mesh is the plain quad of a graphic.
 class BaseImage : public Graphic {
  public:
   /// The units of a sprite for each pixel of the canvas, as sprites and canvases count them by default.
@@ -33,9 +34,6 @@ class BaseImage : public Graphic {
   float FlexibleWidth() const { return -1; }
   float FlexibleHeight() const { return -1; }
   int LayoutPriority() const { return 0; }
-
-  /// Every point of its rectangle.
-  bool Hit(Vec2 localPoint) const override { return Graphic::Hit(localPoint); }
 
  private:
   const Sprite* sprite_ = nullptr;

@@ -63,7 +63,7 @@ void CircleImage::BuildMesh(Mesh& mesh) {
 }
 
 bool CircleImage::Hit(Vec2 localPoint) const {
-  if (!BaseImage::Hit(localPoint)) return false;
+  if (!Graphic::Hit(localPoint)) return false;
   if (!overrideSprite()) return true;
   return Contains(localPoint, outterVertices, innerVertices);
 }
