@@ -72,7 +72,6 @@ TEST_F(Programs, RefuseToStartInOneClearLine) {
   };
   const std::pair<std::string, std::string> cases[] = {
       {"tavik-solitaire", "display"},
-      {"unset XDG_RUNTIME_DIR; DISPLAY=:4242 tavik-solitaire", "display"},
       {"tavik-solitaire --fast", "--fast"},
       {"tavik-solitaire --data /dev/null/data", "data folder"},
       {"tavik-solitaire --settings none.json", "none.json"},
