@@ -155,6 +155,11 @@ TEST_F(DrawingTest, ASkeletonIsDrawnInOneBatchAndMovesWithItsBones) {
   EXPECT_THAT(At(60, 0), Shows(kBlack));
   const int calls = renderer.DrawCalls();
 
+  node.SetLocalScale({-0.5f, 0.5f, 1});  // Facing the other way.
+  Draw();
+  EXPECT_THAT(At(-40, 0), Shows(kGreen));
+  node.SetLocalScale(0.5f);
+
   skeleton.SetAnimation(0, "lift", true);
   Draw();
   EXPECT_THAT(At(0, -20), Shows(kRed));
