@@ -255,7 +255,11 @@ TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {
 TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
   StartLevel(7);
   for (const Ref<Card>& card : Game().tableCardList) card->isPressed = true;
+  DataManager::ChangeToolCount(1, 1, "test");
+  DataManager::ChangeToolCount(1, -1, "test");  // What the tool bar charges.
+  const int wands = DataManager::GetToolCount(1);
   Game().UseTool(1);
+  EXPECT_EQ(DataManager::GetToolCount(1), wands + 1);
   EXPECT_FALSE(Game().isUseTool2);
   EXPECT_TRUE(Game().canTouch);
 }

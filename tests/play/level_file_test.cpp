@@ -157,6 +157,7 @@ TEST_F(ShippedLevels, EveryFileReadsWithTheLevelKey) {
     const LevelReading reading = ReadLevel(level, key);
     ASSERT_TRUE(reading.level) << level << ": " << reading.error;
     EXPECT_GT(reading.level->handCardCount, 0) << level;
+    EXPECT_LE(reading.level->kelpMax, 5) << level << " has more kelp than the kelp pictures count";
   }
   EXPECT_FALSE(ReadLevel(1, "WrongKey").level);
   EXPECT_EQ(ReadLevel(501, key).error, "there is no such file");
