@@ -118,4 +118,30 @@ Button& AddCloseButton(Node& window) {
   return AddImage(window, "Close", "ui/close", window.Size() / 2.0f - Vec2(22, 92)).node().Add<Button>();
 }
 
+const std::shared_ptr<Material>& DisabledMaterial() {
+  static const std::shared_ptr<Material> grey = Material::Make({.shader = Shader::Grey});
+  return grey;
+}
+
+BoosterSlot AddBoosterSlot(Node& parent, const std::string& name, int tool, Vec2 at, float size) {
+  Image& tile = AddImage(parent, name, "ui/tile", at, {size, size});
+  const Vec2 corner = Vec2(size / 2) - Vec2(14);  // where the badges sit, half over the tile's edge
+  const Vec2 lowerRight{corner.x, -corner.y};
+
+  auto& view = tile.node().Add<HeadStartBoosterView>();
+  view.iconImage =
+      AddImage(tile.node(), "Icon", "ui/tool_" + std::to_string(tool), {0, 4}, Vec2(size * 0.78f));
+  view.iconImage->preserveAspect = true;
+
+  view.countText = AddBadge(tile.node(), "0", lowerRight);
+  view.countBgImage = view.countText->node().Parent()->Get<Image>();
+  view.costObject = AddImage(tile.node(), "Plus", "ui/plus", lowerRight, {48, 48}).node();
+  view.tickButton = AddImage(tile.node(), "Tick", "ui/tick", lowerRight + Vec2(-2, 4), {58, 58});
+  view.lockObject = AddImage(tile.node(), "Lock", "ui/lock", {0, 0}, Vec2(size * 0.5f)).node();
+
+  view.lockObject->SetActive(false);
+  view.SetCount(0);
+  return {view, tile.node().Add<Button>()};
+}
+
 }  // namespace tavik::Kit

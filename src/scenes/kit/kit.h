@@ -2,8 +2,10 @@
 
 // The pieces that every screen is made of. Places are canvas units from the parent's middle, y up.
 
+#include <memory>
 #include <string>
 
+#include "core/ui/head_start_booster_view.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -55,5 +57,17 @@ struct Window {
 /// The wooden window with its title ribbon. It stops presses.
 Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at = {0, 60});
 Button& AddCloseButton(Node& window);
+
+/// Greys a picture: what cannot be had yet.
+const std::shared_ptr<Material>& DisabledMaterial();
+
+struct BoosterSlot {
+  HeadStartBoosterView& view;
+  Button& button;
+};
+
+/// A booster on a cream tile, `size` units square: tool 0 to 5, its count on a badge, a plus while there
+/// are none, a tick while it is chosen and a lock while it is disabled. It starts with a count of 0.
+BoosterSlot AddBoosterSlot(Node& parent, const std::string& name, int tool, Vec2 at, float size = 132);
 
 }  // namespace tavik::Kit
