@@ -135,7 +135,9 @@ BoosterSlot AddBoosterSlot(Node& parent, const std::string& name, int tool, Vec2
 
   view.countText = AddBadge(tile.node(), "0", lowerRight);
   view.countBgImage = view.countText->node().Parent()->Get<Image>();
-  view.costObject = AddImage(tile.node(), "Plus", "ui/plus", lowerRight, {48, 48}).node();
+  Text& plus = AddBadge(tile.node(), "+", lowerRight);
+  plus.node().Parent()->name = "Plus";
+  view.costObject = *plus.node().Parent();
   view.tickButton = AddImage(tile.node(), "Tick", "ui/tick", lowerRight + Vec2(-2, 4), {58, 58});
   view.lockObject = AddImage(tile.node(), "Lock", "ui/lock", {0, 0}, Vec2(size * 0.5f)).node();
 

@@ -1,0 +1,93 @@
+// The pieces of the core as the running game shows them.
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/core_signals.h"
+#include "core/loading/load_scene.h"
+#include "core/panels/panel_manager.h"
+#include "core/player/player_data.h"
+#include "core/popups/popup_system.h"
+#include "core/store/data_manager.h"
+#include "engine/base/date_time.h"
+#include "scenes/kit/kit.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+using testing::ElementsAre;
+
+using CoreScreens = JourneyTest;
+
+TEST_F(CoreScreens, AClockSetBackShowsTheCheatToastAndLeavesOneLife) {
+  BootToHome();
+  Stamina& lives = PlayerData::current.stamina;
+  lives.count = 2;
+  lives.lastTimeAdded = DateTime::UtcNow().AddHours(10).ToString();
+
+  lives.GetRemainingTime();
+  EXPECT_EQ(lives.count, 1);
+  Wait(0.5);
+  EXPECT_THAT(OpenPopups(), ElementsAre("PopupLiteMessage"));
+  EXPECT_TRUE(Shows("Cheat Detected!"));
+
+  lives.GetRemainingTime();
+  Wait(3);
+  EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+}
+
+TEST_F(CoreScreens, TheToolUnlockButtonOpensItsPanelForTheMagicWand) {
+  BootToHome();
+  LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, nullptr, nullptr);
+  Wait(2);
+  ASSERT_TRUE(PanelManager::instance);
+
+  Node& node = PanelManager::instance->node().AddChild("ToolUnLock");
+  node.SetActive(false);
+  Kit::AddWindow(node, "New tool", {600, 600});
+  node.Add<PanelBase>();
+
+  std::vector<int> told;
+  CoreSignals::toolUnlockPanelIndex.Connect([&](int tool) { told.push_back(tool); });
+  World::Get().FindComponent<DataManager>()->UnlockToolTest();
+  Wait(1);
+  EXPECT_THAT(told, ElementsAre(1));
+  EXPECT_THAT(Do("state")["panels"], ElementsAre("ToolUnLock"));
+}
+
+// Three slots as the popup before a level shows them, drawn and tapped.
+TEST_F(CoreScreens, BoosterSlotsShowTheirStatesAndTakeTaps) {
+  BootToHome();
+  Node& popups = *PopupSystem::Instance().rootTransform;
+  const Kit::Window window = Kit::AddWindow(popups, "Level 23", {600, 560});
+  window.node.name = "Boosters";
+  Kit::AddImage(window.node, "Inset", "ui/inset", {0, -20}, {500, 190});
+
+  std::vector<HeadStartBoosterView*> views;
+  int taps = 0;
+  for (int slot = 0; slot < 4; ++slot) {
+    const Kit::BoosterSlot made = Kit::AddBoosterSlot(window.node, "Slot" + std::to_string(slot), 2 + slot,
+                                                      {-180 + 120 * slot, -20}, 108);
+    made.button.onClick.Connect([&] { ++taps; });
+    views.push_back(&made.view);
+  }
+  views[0]->SetCount(2);
+  views[1]->SetCount(1);
+  views[1]->SetSelected(true);
+  views[3]->Disable(Kit::DisabledMaterial());
+  Wait(0.2);
+
+  const std::string shot = (Folder() / "slots.png").string();
+  EXPECT_TRUE(Do("shot " + shot)["ok"]);
+  if (const char* keep = std::getenv("TAVIK_KEEP_SHOTS")) std::filesystem::copy_file(shot, keep);
+
+  TapOn("Boosters/Slot0");
+  TapOn("Boosters/Slot2");
+  EXPECT_EQ(taps, 2);
+  EXPECT_TRUE(Shows("2"));
+}
+
+}  // namespace
+}  // namespace tavik
