@@ -8,6 +8,8 @@
 #include "core/loading/load_scene.h"
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
+#include "core/popups/popup_lite_message.h"
+#include "core/popups/popup_noti.h"
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "engine/base/date_time.h"
@@ -19,7 +21,18 @@ namespace {
 
 using testing::ElementsAre;
 
-using CoreScreens = JourneyTest;
+class CoreScreens : public JourneyTest {
+ protected:
+  /// Draws the frame; with TAVIK_SHOT_DIR set, the picture is also kept there to be looked at.
+  void Shoot(const std::string& name) {
+    const std::filesystem::path shot = Folder() / (name + ".png");
+    EXPECT_TRUE(Do("shot " + shot.string())["ok"]);
+    if (const char* keep = std::getenv("TAVIK_SHOT_DIR")) {
+      std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+};
 
 TEST_F(CoreScreens, AClockSetBackShowsTheCheatToastAndLeavesOneLife) {
   BootToHome();
@@ -41,7 +54,9 @@ TEST_F(CoreScreens, AClockSetBackShowsTheCheatToastAndLeavesOneLife) {
 TEST_F(CoreScreens, TheToolUnlockButtonOpensItsPanelForTheMagicWand) {
   BootToHome();
   LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, nullptr, nullptr);
-  Wait(2);
+  Wait(0.6);
+  Shoot("curtain");
+  Wait(1.4);
   ASSERT_TRUE(PanelManager::instance);
 
   Node& node = PanelManager::instance->node().AddChild("ToolUnLock");
@@ -79,14 +94,28 @@ TEST_F(CoreScreens, BoosterSlotsShowTheirStatesAndTakeTaps) {
   views[3]->Disable(Kit::DisabledMaterial());
   Wait(0.2);
 
-  const std::string shot = (Folder() / "slots.png").string();
-  EXPECT_TRUE(Do("shot " + shot)["ok"]);
-  if (const char* keep = std::getenv("TAVIK_KEEP_SHOTS")) std::filesystem::copy_file(shot, keep);
+  Shoot("booster_slots");
 
   TapOn("Boosters/Slot0");
   TapOn("Boosters/Slot2");
   EXPECT_EQ(taps, 2);
   EXPECT_TRUE(Shows("2"));
+}
+
+TEST_F(CoreScreens, TheDialogAndTheToastShowTheirTexts) {
+  BootToHome();
+  const auto dialog = PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoti).Open<PopupNoti>();
+  dialog->SetUp(nullptr, "Leave the level?", "You will lose a life and the boosters you chose.", "Stay",
+                "Leave", Note("stay"), [dialog] { dialog->Close(); });
+  Wait(0.5);
+  Shoot("dialog");
+  TapOn("Back");
+  EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+
+  ShowToast("Not enough coins!");
+  Wait(0.5);
+  Shoot("toast");
+  EXPECT_TRUE(Shows("Not enough coins!"));
 }
 
 }  // namespace
