@@ -7,6 +7,7 @@
 #include "engine/assets/prefs.h"
 #include "engine/text/font.h"
 #include "engine/ui/text.h"
+#include "scenes/kit/kit.h"
 
 namespace tavik {
 namespace {
@@ -189,6 +190,22 @@ TEST_F(OlderSwitcher, FollowsTheStoredNameThenTheDeviceAndChangesWithIt) {
   DataManager::OnChangeLanguage.Emit();
   EXPECT_EQ(label.GetText(), "Играть!");
   EXPECT_EQ(label.font, nullptr);
+}
+
+TEST_F(OlderSwitcher, AKitLabelSetsEachScriptInItsFont) {
+  const LanguageTexts level = {"Level", "Nivel", "Nível", "المستوى", "Niveau",  "レベル",
+                               "Level", "레벨",  "關卡",  "स्तर",     "Уровень", "Livello"};
+  Prefs::SetString("Language", "Arabic");
+  Text& label = Kit::AddLanguageLabel(NewNode("panel"), "Title", level, {0, 0}, {300, 60}, 40, " 7");
+  RunFrames(1);
+  EXPECT_EQ(label.GetText(), "المستوى 7");
+  EXPECT_EQ(label.font, Font::Get("Noto Sans"));
+
+  Prefs::SetString("Language", "Korean");
+  DataManager::OnChangeLanguage.Emit();
+  EXPECT_EQ(label.GetText(), "레벨 7");
+  EXPECT_EQ(label.font, Font::Get("WenQuanYi Micro Hei"));
+  EXPECT_FALSE(label.Overflows());
 }
 
 }  // namespace

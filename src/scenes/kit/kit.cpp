@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localization/language.h"
 #include "engine/render/sprite.h"
 
 namespace tavik::Kit {
@@ -71,6 +72,16 @@ Text& AddLabel(Node& parent, const std::string& name, const std::string& text, V
   return label;
 }
 
+Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
+                       float fontSize, const std::string& suffix) {
+  Text& label = AddLabel(parent, name, texts[0] + suffix, at, size, fontSize);
+  auto& language = label.node().Add<Language>();
+  language.textValue = texts;
+  language.textFont = Language::DefaultFonts();
+  language.s = suffix;
+  return label;
+}
+
 Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                  float fontSize, Tone tone) {
   Text& heading = AddLabel(parent, name, text, at, size, fontSize);
@@ -110,8 +121,12 @@ Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at) {
   frame.raycastTarget = true;
 
   const float width = std::min(size.x - 70, 520.0f);
-  Node& ribbon = AddImage(frame.node(), "Ribbon", "ui/ribbon", {0, size.y / 2 - 16}, {width, 120}).node();
-  return {frame.node(), AddHeading(ribbon, "Title", title, {0, 8}, {width - 150, 80}, 48, Tone::Rose)};
+  return {frame.node(), AddRibbon(frame.node(), title, {0, size.y / 2 - 16}, width)};
+}
+
+Text& AddRibbon(Node& parent, const std::string& title, Vec2 at, float width) {
+  Node& ribbon = AddImage(parent, "Ribbon", "ui/ribbon", at, {width, 120}).node();
+  return AddHeading(ribbon, "Title", title, {0, 8}, {width - 150, 80}, 48, Tone::Rose);
 }
 
 Button& AddCloseButton(Node& window) {

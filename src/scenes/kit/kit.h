@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/localization/language_order.h"
 #include "core/ui/head_start_booster_view.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,11 @@ Image& AddSheet(Node& parent, const std::string& name, Color color, Vec2 at = {}
 Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                float fontSize = 34);
 
+/// A label of the older screens: brown lettering in the stored language, from one text for each language of
+/// `kLanguageOrder`, each in a font that suits its script. `suffix` follows the text.
+Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
+                       float fontSize = 34, const std::string& suffix = "");
+
 /// White lettering on one line, outlined in the tone's edge colour.
 Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                  float fontSize, Tone tone);
@@ -57,6 +63,9 @@ struct Window {
 /// The wooden window with its title ribbon. It stops presses.
 Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at = {0, 60});
 Button& AddCloseButton(Node& window);
+
+/// The rose ribbon that titles a window, with its tails; 120 units high.
+Text& AddRibbon(Node& parent, const std::string& title, Vec2 at, float width = 520);
 
 /// Greys a picture: what cannot be had yet.
 const std::shared_ptr<Material>& DisabledMaterial();
