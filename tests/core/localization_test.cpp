@@ -80,6 +80,18 @@ TEST_F(StringTable, ATextWithoutATableChangesNothing) {
   }
 }
 
+TEST_F(StringTable, AHeaderThatDoesNotFitTheRowsLeavesNoLanguageSelected) {
+  ASSERT_TRUE(CustomLocalization::LoadXML(kTable));
+  EXPECT_FALSE(CustomLocalization::LoadXML(R"(<?xml version="1.0"?>
+<table>
+  <row key="KEY"><c>English</c><c>Klingon</c></row>
+  <row key="play"><c>Play</c></row>
+</table>)"));
+  EXPECT_EQ(CustomLocalization::Get("play"), std::nullopt);
+  EXPECT_EQ(CustomLocalization::Get("KEY", ENGLISH), "English");
+  EXPECT_THAT(raised, ElementsAre(ENGLISH));
+}
+
 TEST_F(StringTable, ALanguageThatTheTableLacksLeavesNoneSelectedAndTheFontAsItWas) {
   ASSERT_TRUE(CustomLocalization::LoadXML(kTable));
   CustomLocalization::SetLanguage(JAPANESE);

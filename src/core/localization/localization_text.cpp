@@ -1,5 +1,7 @@
 #include "core/localization/localization_text.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/localization/custom_localization.h"
 #include "engine/ui/text.h"
 
@@ -37,23 +39,31 @@ void LocalizationText::ApplyTextColorWithKey(std::string newKey, const std::stri
 
   ReplaceAll(*text, "(", "<color=#" + colorHex + ">");
   ReplaceAll(*text, ")", "</color>");
-  Label().SetText(std::move(*text));
+  if (Text* label = Label()) label->SetText(std::move(*text));
 }
 
 void LocalizationText::SetText(const std::string& value) {
-  if (!value.empty()) Label().SetText(value);
+  Text* label = Label();
+  if (label && !value.empty()) label->SetText(value);
 }
 
 std::string LocalizationText::GetText() const {
-  return Label().GetText();
+  const Text* label = Label();
+  return label ? label->GetText() : std::string();
 }
 
 void LocalizationText::SetFont(const Font* font) {
-  Label().font = font;
+  if (Text* label = Label()) label->font = font;
 }
 
-Text& LocalizationText::Label() const {
-  return *node().Get<Text>();
+// A node without a label shows nothing, and says so once.
+Text* LocalizationText::Label() const {
+  Text* label = node().Get<Text>();
+  if (!label && !warned_) {
+    spdlog::error("The text \"{}\" of {} has no label to show it on", key, node().name);
+    warned_ = true;
+  }
+  return label;
 }
 
 }  // namespace tavik
