@@ -12,7 +12,9 @@
 #include "core/popups/popup_noti.h"
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
+#include "core/ui/invert_mask_image.h"
 #include "engine/base/date_time.h"
+#include "engine/ui/mask.h"
 #include "scenes/kit/kit.h"
 #include "support/journey_test.h"
 
@@ -100,6 +102,28 @@ TEST_F(CoreScreens, BoosterSlotsShowTheirStatesAndTakeTaps) {
   TapOn("Boosters/Slot2");
   EXPECT_EQ(taps, 2);
   EXPECT_TRUE(Shows("2"));
+}
+
+// A sheet with a hole: what the mask covers shows the scene, the rest is the sheet's colour.
+TEST_F(CoreScreens, AnInvertedMaskImageCutsAHoleInASheet) {
+  BootToHome();
+  Node& hole = Kit::AddBox(*PopupSystem::Instance().addOnTransform, "Hole", {0, 0}, {200, 200});
+  hole.Add<Image>();
+  hole.Add<Mask>(false);
+  Node& sheet = Kit::AddBox(hole, "Sheet", {0, 0}, kScreenSize);
+  sheet.Add<InvertMaskImage>().color = Rgb(0xff0000);
+  Wait(0.1);
+  Shoot("hole");
+
+  const Picture picture = Capture();
+  const auto isRed = [&](int x, int y) {
+    const Pixel pixel = picture.At(x, y);
+    return pixel.r == 255 && pixel.g == 0 && pixel.b == 0;
+  };
+  EXPECT_TRUE(isRed(40, 1200));
+  EXPECT_TRUE(isRed(360, 500));
+  EXPECT_FALSE(isRed(360, 640));
+  EXPECT_FALSE(isRed(440, 700));
 }
 
 TEST_F(CoreScreens, TheDialogAndTheToastShowTheirTexts) {
