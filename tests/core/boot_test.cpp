@@ -139,28 +139,26 @@ TEST_F(Restarts, AKillDuringSavesLeavesAWholeFile) {
   }
 
   const fs::path driver = DesktopFileSystem::DefaultAssetFolder().parent_path() / "bin" / "tavik-driver";
+  // Each round waits for its first save, so that a slow start cannot make the kill come before any.
   std::ofstream(Folder() / "kill.sh") << fmt::format(
       "cd '{}' || exit 1\n"
       "for i in $(seq {}); do\n"
+      "  touch started\n"
       "  '{}' --data data <script >/dev/null 2>&1 & pid=$!\n"
-      "  sleep 0.$((RANDOM % 5 + 1))$((RANDOM % 10)); kill -9 $pid; wait $pid\n"
-      "  cp data/playerdata.txt kept-$i 2>/dev/null\n"
+      "  for wait in $(seq 1000); do [ data/playerdata.txt -nt started ] && break; sleep 0.01; done\n"
+      "  sleep 0.$((RANDOM % 3))$((RANDOM % 10)); kill -9 $pid; wait $pid\n"
+      "  cp data/playerdata.txt kept-$i\n"
       "  if [ -e data/playerdata.txt.tmp ]; then touch mid-write-$i; fi\n"
-      "done\n"
-      "exit 0\n",
+      "done\n",
       Folder().string(), kKills, driver.string());
   ASSERT_EQ(std::system(("bash '" + (Folder() / "kill.sh").string() + "'").c_str()), 0);
 
-  int whole = 0;
   int midWrite = 0;
   for (int kill = 1; kill <= kKills; ++kill) {
     midWrite += fs::exists(Folder() / fmt::format("mid-write-{}", kill));
-    const fs::path kept = Folder() / fmt::format("kept-{}", kill);
-    if (!fs::exists(kept)) continue;
-    EXPECT_TRUE(ParsePlayerData(ReadFile(kept))) << "after kill " << kill << ": " << ReadFile(kept);
-    ++whole;
+    const std::string kept = ReadFile(Folder() / fmt::format("kept-{}", kill));
+    EXPECT_TRUE(ParsePlayerData(kept)) << "after kill " << kill << ": " << kept;
   }
-  EXPECT_GT(whole, kKills / 2);
   EXPECT_GT(midWrite, 0) << "no kill landed in the middle of a save";
 
   fs::rename(Folder() / "data" / PlayerData::kFileName, File());
