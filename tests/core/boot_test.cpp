@@ -139,13 +139,15 @@ TEST_F(Restarts, AKillDuringSavesLeavesAWholeFile) {
   }
 
   const fs::path driver = DesktopFileSystem::DefaultAssetFolder().parent_path() / "bin" / "tavik-driver";
-  // Each round waits for its first save, so that a slow start cannot make the kill come before any.
+  // Each round waits for its first save, so that a slow start cannot make the kill come before any. (The
+  // first start leaves an empty file, which reads as a new player, before it saves.)
   std::ofstream(Folder() / "kill.sh") << fmt::format(
       "cd '{}' || exit 1\n"
       "for i in $(seq {}); do\n"
       "  touch started\n"
       "  '{}' --data data <script >/dev/null 2>&1 & pid=$!\n"
-      "  for wait in $(seq 1000); do [ data/playerdata.txt -nt started ] && break; sleep 0.01; done\n"
+      "  for wait in $(seq 1000); do [ -s data/playerdata.txt -a data/playerdata.txt -nt started ] && break; "
+      "sleep 0.01; done\n"
       "  sleep 0.$((RANDOM % 3))$((RANDOM % 10)); kill -9 $pid; wait $pid\n"
       "  cp data/playerdata.txt kept-$i\n"
       "  if [ -e data/playerdata.txt.tmp ]; then touch mid-write-$i; fi\n"
