@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                            false, 5, 1}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+TEST_F(Restarts, DamagedPreferencesBootAsAFirstRun) {
+  WriteFile(Folder() / "preferences.json", R"({"First":1,"UnDo":)");
+  StartGame();
+  EXPECT_EQ(game->Execute("state")["scene"], "HomeDesignScene");
+  EXPECT_EQ(game->Execute("pref UnDo")["value"], 2);
+  EXPECT_EQ(game->Execute("pref StageLock1")["value"], 1);
+}
+
 // The real driver, saving as fast as it can, killed at a random moment: each time, the file that is left is
 // a whole one, and the next start finds nothing to keep aside.
 TEST_F(Restarts, AKillDuringSavesLeavesAWholeFile) {
