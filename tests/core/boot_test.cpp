@@ -128,6 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                            false, 5, 1}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+TEST_F(Restarts, TheBootKeepsATableOfRoomsThatWasGivenBeforeIt) {
+  WriteFile(File(), R"({"homeDesignData":{"currentRoomId":9,"unlockedRoomData":[{"roomId":9}]}})");
+  Model::Instance().roomExists = [](int id) { return id <= 10; };
+  StartGame();
+  EXPECT_EQ(Player()["homeDesignData"]["currentRoomId"], 9);
+}
+
 TEST_F(Restarts, DamagedPreferencesBootAsAFirstRun) {
   WriteFile(Folder() / "preferences.json", R"({"First":1,"UnDo":)");
   StartGame();

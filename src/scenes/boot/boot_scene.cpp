@@ -56,7 +56,7 @@ void AddServices(Node& root) {
 
 // The title comes first: its controller loads the player file and the texts that the others need.
 void BuildBootScene(Node& root) {
-  Model::Instance().roomExists = HomeRooms::Exists;
+  if (!Model::Instance().roomExists) Model::Instance().roomExists = HomeRooms::Exists;  // unless set already
   AddTitle(root);
   root.AddChild("DataManager").Add<DataManager>();
   root.AddChild("SaveHandler").Add<SerializeEventHandler>();
