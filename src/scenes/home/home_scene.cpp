@@ -4,6 +4,7 @@
 #include "scenes/home/home_rooms.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "services/ads/app_open_ad_manager.h"
 
 namespace tavik {
 namespace {
@@ -33,6 +34,7 @@ void BuildHomeScene(Node& root) {
   Kit::AddCounter(canvas, "Lives", "ui/heart", {-226, 594}).SetText(std::to_string(player.stamina.count));
   Kit::AddCounter(canvas, "Flowers", "ui/flower", {8, 594}).SetText(std::to_string(player.flowerCount));
   Kit::AddCounter(canvas, "Coins", "ui/coin", {242, 594}).SetText(std::to_string(player.cointCount));
+  root.Add<AppOpenAdAtHome>();
 }
 
 }  // namespace tavik
