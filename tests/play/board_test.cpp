@@ -311,6 +311,32 @@ TEST_F(Board, TheWinCountsEveryPileBeforeItOpens) {
   EXPECT_EQ(game.currentScore, score + 9500);
 }
 
+TEST_F(Board, TheEndChecksLoseForPurpleCardsAndWarnOfAComboOutOfReach) {
+  StartLevel(7);
+  GameManager& game = Game();
+  game.targetCombo = 10;
+  game.currentCombo = 3;
+  while (game.tableCardList.size() > 5) {
+    game.RecycleCard(*game.tableCardList.front());
+    game.tableCardList.erase(game.tableCardList.begin());
+  }
+  game.OnPickComplete();
+  Wait(0.6);
+  EXPECT_TRUE(Shows("Card left is not enought to make combo 10"));
+  EXPECT_FALSE(game.isGameOver);
+  JourneyTest::TapOn("Back");
+  EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+  EXPECT_FALSE(game.isGameOver);
+
+  game.targetCombo = 0;
+  game.currentTargetCard = game.targetCard;
+  game.blueCardCount = 2;
+  game.currentBlueCard = 1;
+  game.OnPickComplete();
+  EXPECT_TRUE(game.isGameOver);
+  EXPECT_EQ(game.failText, "Target purple card: 1/2");
+}
+
 TEST_F(Board, ALevelFileThatCannotBeReadSendsThePlayerHome) {
   Settings::Overlay({{"levelKey", "WrongKey"}});
   BootToHome();
