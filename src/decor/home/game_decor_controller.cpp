@@ -80,6 +80,7 @@ void GameDecorController::FailRoom(const std::string& why) {
   if (roomFailureText) {
     roomFailureText->SetText("This room could not be opened.\nYour decorations are safe.");
     roomFailureText->node().SetActive(true);
+    if (Node* notice = roomFailureText->node().Parent()) notice->SetActive(true);
   }
 }
 
