@@ -55,6 +55,12 @@ void RoomAssetBundleManager::AddObject(std::string_view name, Node& node) {
   }
 }
 
+AssetBundle& RoomAssetBundleManager::Adopt(std::string_view name, std::unique_ptr<AssetBundle> bundle) {
+  Loaded& loaded = assetBundleDict_[KeyOf(name)];
+  loaded.bundle = std::move(bundle);
+  return *loaded.bundle;
+}
+
 bool RoomAssetBundleManager::IsLoaded(std::string_view name) const {
   return assetBundleDict_.contains(KeyOf(name));
 }

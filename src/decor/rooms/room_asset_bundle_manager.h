@@ -29,6 +29,9 @@ class RoomAssetBundleManager : public Singleton<RoomAssetBundleManager> {
 
   bool IsLoaded(std::string_view name) const;
 
+  /// Takes a bundle made in memory as the one of that name, as if it had been loaded.
+  AssetBundle& Adopt(std::string_view name, std::unique_ptr<AssetBundle> bundle);
+
  private:
   struct Loaded {
     std::unique_ptr<AssetBundle> bundle;
