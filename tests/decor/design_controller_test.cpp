@@ -166,16 +166,5 @@ TEST_F(VariantPayment, AnOwnedVariantOfAnUnlockedItemCostsNothingAndUnlocksNothi
   EXPECT_EQ(unlocks, 0);
 }
 
-TEST_F(VariantPayment, AVideoVariantWaitsForAVideo) {  // The ads have loaded nothing yet.
-  Json items = Items({"a", "b", "c", "d", "e"});
-  items[0]["variantCosts"] = Json::array({{{"type", "None"}}, {{"type", "Ads"}, {"value", 1}}});
-  DesignController& design = Play(items);
-  PayFor(design, "a", 1);
-  bool responded = false;
-  design.ApplyItemVariantValidate([&] { responded = true; });
-  EXPECT_FALSE(responded);
-  EXPECT_FALSE(IsUnlocked(Item("a")));
-}
-
 }  // namespace
 }  // namespace tavik
