@@ -32,9 +32,9 @@ TEST_F(UnlockOrder, ShowsFourIconsInRoomOrderAndOneMoreOnPayment) {
 TEST_F(UnlockOrder, HoldsBackSuccessorsAndDependantsUntilTheirItemIsPaidFor) {
   PlayerData::current.flowerCount = 10;
   Json items = Items({"rug", "sofa", "cushion", "lamp", "plant"});
-  items[2]["previousId"] = "sofa";               // waits for the sofa
-  items[3]["unlockDependencies"] = {"rug"};      // waits for the rug
-  items[4]["previousId"] = "no such item";       // waits for nothing
+  items[2]["previousId"] = "sofa";           // waits for the sofa
+  items[3]["unlockDependencies"] = {"rug"};  // waits for the rug
+  items[4]["previousId"] = "no such item";   // waits for nothing
   DesignController& design = Play(items);
   EXPECT_THAT(Offered(), ElementsAre("rug", "sofa", "plant"));
 
@@ -123,8 +123,8 @@ TEST_P(VariantPrices, PayOrChangeNothing) {
   PlayerData::current.flowerCount = c.flowers + 1;  // one for the item itself
 
   Json items = Items({"a", "b", "c", "d", "e"});
-  items[0]["variantCosts"] = Json::array({{{"type", "None"}}, Json{{"type", static_cast<int>(c.price.type)},
-                                                                   {"value", c.price.value}}});
+  items[0]["variantCosts"] = Json::array(
+      {{{"type", "None"}}, Json{{"type", static_cast<int>(c.price.type)}, {"value", c.price.value}}});
   DesignController& design = Play(items);
   PayFor(design, "a", 1);
   bool responded = false;

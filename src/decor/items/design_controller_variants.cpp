@@ -74,9 +74,10 @@ void DesignController::ChangeItemVariant(int variantIndex) {
   if (itemEffectHandler) itemEffectHandler->PlayOnChange();
 }
 
+// The selection is kept while nothing is paid, so that the player can choose another variant or leave the
+// picker with the item's look restored.
 void DesignController::ApplyItemVariantValidate(Action response) {
   Ref<DesignItemView> item = selectedItem_;
-  selectedItem_ = nullptr;
   if (!item) return;
 
   const int variant = item->primaryData->variantIndex;
@@ -131,6 +132,7 @@ bool DesignController::PayForVariant(DesignItemView& item, int variant, Action a
 }
 
 void DesignController::ApplySelected(DesignItemView& item, Action response) {
+  if (selectedItem_.Get() == &item) selectedItem_ = nullptr;
   AudioManager::Play_SFX(AudioClipId::ItemApply);
   if (itemEffectHandler) itemEffectHandler->PlayOnApply();
   item.UpdatePhysicsShape();
