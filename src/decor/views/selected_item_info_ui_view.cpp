@@ -1,5 +1,7 @@
 #include "decor/views/selected_item_info_ui_view.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "decor/hud/ui_transition_event_id.h"
 #include "economy/effects/flying_coins_controller.h"
@@ -15,8 +17,24 @@ void SelectedItemInfoUIView::Setup(const std::string& name, int cost, const Spri
   cost_ = cost;
   iconPosition_ = position;
 
-  const float y = position.y > 0 ? position.y - kIconGap : position.y + kIconGap;
-  node().SetPosition({position.x, y, node().Position().z});
+  const bool below = position.y > 0;
+  node().SetPosition(
+      {position.x, below ? position.y - kIconGap : position.y + kIconGap, node().Position().z});
+  KeepInsideCanvas(below);
+}
+
+void SelectedItemInfoUIView::KeepInsideCanvas(bool belowIcon) {
+  Vec3 at = node().LocalPosition();
+  const float iconX = at.x;
+  const float half = node().Size().x / 2;
+  at.x = std::clamp(at.x, -canvasWidth / 2 + half + kEdgeMargin, canvasWidth / 2 - half - kEdgeMargin);
+  node().SetLocalPosition(at);
+
+  if (!tail) return;
+  const float reach = half - tail->Size().x;
+  const float height = node().Size().y / 2 + tail->Size().y / 2 - 14;
+  tail->SetLocalPosition(std::clamp(iconX - at.x, -reach, reach), belowIcon ? height : -height);
+  tail->SetLocalScale({1, belowIcon ? -1.0f : 1.0f, 1});
 }
 
 void SelectedItemInfoUIView::Show(Action onComplete) {

@@ -17,7 +17,8 @@ class SelectedItemInfoUIView : public PointerHandler {
  public:
   using Predicate = std::function<bool()>;
 
-  static constexpr float kIconGap = 10;  // world units between the icon and the bubble
+  static constexpr float kIconGap = 10;    // world units between the icon and the bubble
+  static constexpr float kEdgeMargin = 5;  // canvas units kept inside the canvas
   static constexpr float kShowFadeStart = 0.25f;
   static constexpr float kShowFadeDuration = 0.2f;
   static constexpr float kShowScaleDuration = 0.25f;
@@ -29,6 +30,8 @@ class SelectedItemInfoUIView : public PointerHandler {
   Ref<Text> costText;
   Ref<Text> nameText;
   Ref<Image> currencyImage;
+  Ref<Node> tail;  // points at the icon, above or below the bubble
+  float canvasWidth = 720;
 
   Predicate UnlockCondition;
   Action UnlockConfirmEvent;
@@ -44,6 +47,8 @@ class SelectedItemInfoUIView : public PointerHandler {
   bool IsBusy() const { return isOpening_ || isClosing_; }
 
  private:
+  void KeepInsideCanvas(bool belowIcon);
+
   Vec3 iconPosition_{0};
   int cost_ = 0;
   bool isOpening_ = false;

@@ -14,11 +14,15 @@ class EditRoomUIView;
 class RoomScrollPageView;
 class DesignItemEffectController;
 class FlyingCoinsController;
+class PointerDownTrigger;
 
 CurrencyUIView& BuildCurrencyBar(Node& canvas);
 DirectUIView& BuildHud(Node& canvas, CurrencyUIView& currencyBar);
-SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coins);
-VariantSelectingUIView& BuildVariantPicker(Node& canvas);
+/// The sheet that catches a tap beside the item bubble and the variant picker, which pass it on between them.
+PointerDownTrigger& BuildTapOutside(Node& canvas);
+SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coins,
+                                        PointerDownTrigger& outside);
+VariantSelectingUIView& BuildVariantPicker(Node& canvas, PointerDownTrigger& outside);
 EditRoomUIView& BuildEditOverlay(Node& canvas);
 RoomScrollPageView& BuildRoomPager(Node& canvas);
 DesignItemEffectController& BuildItemEffects(Node& root);

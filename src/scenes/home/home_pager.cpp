@@ -22,6 +22,9 @@ Node& BuildPage(Node& parent) {
   page.boderImage = *face.Get<Image>();
   page.roomImage = Kit::AddImage(face, "Picture", "ui/white_circle", {}, kPageSize - Vec2(30));
   page.roomImage->preserveAspect = true;
+  const auto locked = Material::Make({.shader = Shader::Grey});
+  page.roomImage->material = locked;
+  page.boderImage->material = locked;
   page.lockImg = Kit::AddImage(face, "Lock", "ui/lock", {0, 0}, {120, 120}).node();
 
   Node& count = Kit::AddImage(face, "Progress", "ui/pill", {0, -170}, {170, 58}).node();

@@ -47,8 +47,9 @@ void BuildHomeScene(Node& root) {
   DirectUIView& hud = BuildHud(canvas, currencyBar);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
-  SelectedItemInfoUIView& bubble = BuildItemBubble(canvas, coins);
-  VariantSelectingUIView& picker = BuildVariantPicker(canvas);
+  PointerDownTrigger& outside = BuildTapOutside(canvas);
+  SelectedItemInfoUIView& bubble = BuildItemBubble(canvas, coins, outside);
+  VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
 

@@ -18,13 +18,6 @@ constexpr Vec2 kCellSize{150, 150};
 constexpr float kCellGap = 170;
 constexpr int kEffectParts = 3;
 
-/// A sheet over the whole canvas that catches a tap beside a bubble. It shows nothing.
-PointerDownTrigger& AddTapOutside(Node& canvas, const std::string& name) {
-  Image& sheet = Kit::AddSheet(canvas, name, kClear);
-  sheet.node().SetActive(false);
-  return sheet.node().Add<PointerDownTrigger>();
-}
-
 ParticleSystem& AddBurst(Node& parent, const std::string& name, const std::string& sprite, int count) {
   auto& burst = parent.AddChild(name).Add<ParticleSystem>(ParticleSettings{
       .sprite = Sprites::Get(sprite),
@@ -44,9 +37,14 @@ ParticleSystem& AddBurst(Node& parent, const std::string& name, const std::strin
 
 }  // namespace
 
-SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coins) {
-  PointerDownTrigger& outside = AddTapOutside(canvas, "BubbleOutside");
+PointerDownTrigger& BuildTapOutside(Node& canvas) {
+  Image& sheet = Kit::AddSheet(canvas, "TapOutside", kClear);
+  sheet.node().SetActive(false);
+  return sheet.node().Add<PointerDownTrigger>();
+}
 
+SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coins,
+                                        PointerDownTrigger& outside) {
   Node& bubble = Kit::AddImage(canvas, "ItemBubble", "ui/bubble", {}, {300, 150}).node();
   bubble.Get<Image>()->raycastTarget = true;
   bubble.Add<CanvasGroup>();
@@ -54,6 +52,8 @@ SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coi
   view.exitPanel = outside;
   view.flyingCoin = coins;
   view.nameText = Kit::AddLabel(bubble, "Name", "", {0, 32}, {260, 44}, 32);
+  view.tail = Kit::AddImage(bubble, "Tail", "ui/bubble_tail", {}, {48, 36}).node();
+  view.canvasWidth = kScreenSize.x;
 
   Node& price = Kit::AddImage(bubble, "Price", "ui/button_orange", {0, -30}, {170, 64}).node();
   Image& icon = Kit::AddImage(price, "Icon", "ui/flower", {-50, 4}, {52, 52});
@@ -63,9 +63,7 @@ SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coi
   return view;
 }
 
-VariantSelectingUIView& BuildVariantPicker(Node& canvas) {
-  PointerDownTrigger& outside = AddTapOutside(canvas, "PickerOutside");
-
+VariantSelectingUIView& BuildVariantPicker(Node& canvas, PointerDownTrigger& outside) {
   Image& frame = Kit::AddImage(canvas, "VariantPicker", "ui/window", {}, {600, 300});
   frame.raycastTarget = true;
   Node& picker = frame.node();
@@ -73,7 +71,8 @@ VariantSelectingUIView& BuildVariantPicker(Node& canvas) {
   view.exitPanel = outside;
   view.canvasWidth = kScreenSize.x;
 
-  Image& outline = Kit::AddImage(picker, "Selected", "ui/glow", {}, kCellSize + Vec2(44));
+  Image& outline = Kit::AddImage(picker, "Selected", "ui/white_round", {}, kCellSize + Vec2(20));
+  outline.color = Rgb(0x6cc94a);
   view.selectedOutline = outline;
   for (int i = 0; i < kVariantCells; ++i) {
     const Vec2 at{(i - 1) * kCellGap, 22};
@@ -85,6 +84,7 @@ VariantSelectingUIView& BuildVariantPicker(Node& canvas) {
     Image& currency = Kit::AddImage(cell, "Currency", "ui/coin", {-28, -70}, {40, 40});
     currency.preserveAspect = true;
     element.currencyImage = currency;
+    currency.node().SetActive(false);
     element.costText = Kit::AddHeading(cell, "Cost", "", {20, -68}, {80, 36}, 28, Kit::Tone::Orange);
     view.elements.push_back(element);
   }
