@@ -45,6 +45,9 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
   view.lightImage = Kit::AddImage(pager, "Light", "ui/rays", {0, 80}, {620, 620});
 
   Node& row = Kit::AddBox(pager, "Row", {0, 80}, {720, 420});
+  Image& dragArea = row.Add<Image>();
+  dragArea.color = kClear;
+  dragArea.raycastTarget = true;
   auto& scroll = row.Add<ScrollSnap>();
   scroll.pageSpacing = kPageSpacing;
   Node& content = Kit::AddBox(row, "Pages", {}, {720, 420});
