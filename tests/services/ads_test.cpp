@@ -88,6 +88,7 @@ TEST_P(AdGates, DecideWhichKindsShow) {
 INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 5));
 
 TEST_F(Ads, AnInterstitialClosesOnceWhateverHappens) {
+  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::None;  // the home asks when idle
   EXPECT_TRUE(ShowsInterstitial());
   EXPECT_THAT(Reports(), Contains(R"(second_analytics Interstitial: {"json":"{\"Position\":\"replay\"}"})"));
   Wait(58);
