@@ -16,8 +16,11 @@ using Json = nlohmann::json;
 // A room is drawn on the home's canvas of 720 x 1280 units, which the home camera shows as 70 units high.
 constexpr Vec2 kDrawingSize{720, 1280};
 constexpr float kUnitsPerWorldUnit = kDrawingSize.y / 70;
-constexpr float kIconSize = 88;
-constexpr const char* kIconSprite = "ui/lock";
+// The lock icon: a lotus on a white disc, since flowers buy the item.
+constexpr float kIconSize = 96;
+constexpr const char* kIconSprite = "ui/white_circle";
+constexpr const char* kIconMark = "ui/flower";
+constexpr float kIconMarkShare = 0.72f;
 
 Vec3 FromDrawing(Vec2 point) {
   return {(point.x - kDrawingSize.x / 2) / kUnitsPerWorldUnit,
@@ -107,7 +110,11 @@ void AddItem(const AssetBundle& bundle, const Json& json, Node& items, int order
   icon.SetLocalPosition(FromDrawing(PointOf(json.at("icon"))));
   icon.SetLocalScale(kIconSize / Sprites::Get(kIconSprite)->size.x);
   auto& picture = icon.Add<SpriteRenderer>(Sprites::Get(kIconSprite), kUnitsPerWorldUnit);
-  picture.sorting = {Layer::kTip, order};
+  picture.sorting = {Layer::kTip, 2 * order};
+  const Sprite* mark = Sprites::Get(kIconMark);
+  Node& flower = icon.AddChild("mark");
+  flower.SetLocalScale(kIconMarkShare * picture.sprite->size.x / mark->size.x);
+  flower.Add<SpriteRenderer>(mark, kUnitsPerWorldUnit).sorting = {Layer::kTip, 2 * order + 1};
   const Rect bounds = picture.LocalBounds();
   icon.Add<BoxCollider>(bounds.Size(), bounds.Center());
   icon.Add<IconTouchHandler>();
