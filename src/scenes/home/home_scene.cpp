@@ -14,6 +14,7 @@
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "services/ads/app_open_ad_manager.h"
 
 namespace tavik {
 namespace {
@@ -33,6 +34,7 @@ Text& AddRoomFailure(Node& canvas) {
 }  // namespace
 
 void BuildHomeScene(Node& root) {
+  root.Add<AppOpenAdAtHome>();
   Camera& camera = Kit::AddCamera(root, "Camera", kHomeHalfHeight, CameraDepth::kScene);
   camera.isMain = true;
   camera.background = Rgb(0xf3e2c8);
