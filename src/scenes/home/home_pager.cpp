@@ -36,7 +36,7 @@ Node& BuildPage(Node& parent) {
 }  // namespace
 
 RoomScrollPageView& BuildRoomPager(Node& canvas) {
-  Image& sheet = Kit::AddSheet(canvas, "RoomPager", Rgb(0x2b1a0e, 0.82f));
+  Image& sheet = Kit::AddSheet(canvas, "RoomPager", Rgb(0x2b1a0e, 0.95f));
   Node& pager = sheet.node();
   auto& view = pager.Add<RoomScrollPageView>();
   view.distanceToMinScale = kPageSpacing;

@@ -45,6 +45,7 @@ void BuildHomeScene(Node& root) {
   auto& cameraSetup = root.AddChild("CameraSetup").Add<CameraSetup>();
   cameraSetup.cameras = {&camera};
 
+  Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
@@ -76,7 +77,6 @@ void BuildHomeScene(Node& root) {
   decor.designController = design;
   decor.uiTransitionDirector = director;
   decor.roomParent = roomParent;
-  Text& failure = AddRoomFailure(canvas);
   decor.roomFailureText = failure;
 }
 
