@@ -6,6 +6,7 @@
 #include "core/player/model.h"
 #include "core/popups/popup_system.h"
 #include "decor/home/camera_setup.h"
+#include "decor/home/decor_blur_image_manager.h"
 #include "decor/hud/game_ui_transition_director.h"
 #include "decor/hud/home_popups.h"
 #include "decor/hud/ui_transition_event_id.h"
@@ -128,6 +129,18 @@ void GameDecorController::OnPopupClear() {
 void GameDecorController::ShowPopupMatch3Preparing() {
   const bool canPlay = PlayerData::current.stamina.Available();
   OpenHomePopup(canPlay ? PopupType::PopupGameStart : PopupType::PopupStaminaStore);
+}
+
+void GameDecorController::PrepareBgTexture() {
+  if (PrepareBgTextureEvent) PrepareBgTextureEvent();
+  Camera* camera = Camera::Main();
+  if (!camera || !instance) return;
+
+  // The camera draws into the picture for one frame, and then to the screen again.
+  camera->targetTexture = DecorBlurImageManager::GetSourceTexture();
+  instance->Invoke(0, [shot = Ref<Camera>(camera)] {
+    if (shot) shot->targetTexture = nullptr;
+  });
 }
 
 void GameDecorController::Update() {

@@ -50,6 +50,9 @@ class GameDecorController : public Component {
   /// Run before the background is taken for a blur: the lock icons hide at once.
   static inline Action PrepareBgTextureEvent;
 
+  /// Hides the lock icons and takes the next frame of the room into the blur's source picture.
+  static void PrepareBgTexture();
+
   void OnCreate() override;
   void Start() override;
   void Update() override;
