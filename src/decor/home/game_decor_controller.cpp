@@ -32,8 +32,7 @@ void GameDecorController::OnCreate() {
 bool GameDecorController::BuildRoom() {
   PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
   roomData = RoomDataTable::Instance().GetRoomDataWithId(home.currentRoomId);
-  currentRoomData = home.GetUnlockedRoomData(home.currentRoomId);
-  if (!roomData || !currentRoomData) {
+  if (!roomData || !home.GetUnlockedRoomData(home.currentRoomId)) {
     FailRoom(fmt::format("The home has no room {}", home.currentRoomId));
     return false;
   }
@@ -46,7 +45,7 @@ bool GameDecorController::BuildRoom() {
     return false;
   }
   RoomAssetBundleManager::Instance().AddObject(roomData->assetBundleName, *room);
-  ++currentRoomData->enterTimeCount;
+  ++CurrentRoomData()->enterTimeCount;
 
   if (cameraSetup) layout.fit ? cameraSetup->Execute(*layout.fit) : cameraSetup->Execute();
 
@@ -70,6 +69,10 @@ bool GameDecorController::BuildRoom() {
   Model::Instance().UpdateCurrentRoomItemData(records);
   roomLoaded_ = true;
   return true;
+}
+
+UnlockedRoomData* GameDecorController::CurrentRoomData() const {
+  return roomData ? PlayerData::current.homeDesignData.GetUnlockedRoomData(roomData->id) : nullptr;
 }
 
 void GameDecorController::FailRoom(const std::string& why) {

@@ -36,7 +36,8 @@ class GameDecorController : public Component {
   Ref<Text> roomFailureText;  // shown when the room cannot be built
 
   RoomData* roomData = nullptr;
-  UnlockedRoomData* currentRoomData = nullptr;
+  /// The saved record of the room on screen; looked up afresh, since unlocking a room moves the records.
+  UnlockedRoomData* CurrentRoomData() const;
   std::vector<DesignItemView*> items;
   Ref<IconTouchHandler> tutorialIconTouchHandler;
 

@@ -48,7 +48,8 @@ void GameDecorController::Start() {
 }
 
 void GameDecorController::StartFirstVisit() {
-  const bool firstVisit = currentRoomData->boughtItemData.empty() && currentRoomData->enterTimeCount == 1 &&
+  const UnlockedRoomData& room = *CurrentRoomData();
+  const bool firstVisit = room.boughtItemData.empty() && room.enterTimeCount == 1 &&
                           Model::Instance().playRoomData.id == PlayerHomeDesignData::kFirstRoomId;
   if (!firstVisit) return;
   ShowStartDialogs();
@@ -119,7 +120,7 @@ void GameDecorController::OnItemUnlocked(DesignItemView& item) {
   }
 
   if (!designController->IsAllItemsUnlock()) return;
-  ReportRoomUnlock(currentRoomData->roomId);
+  ReportRoomUnlock(roomData->id);
   if (lineShowing || ShowEndDialogs()) return;  // the celebration follows the lines
   PlayPostDecorCompleteEffect();
 }
