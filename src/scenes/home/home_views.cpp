@@ -142,7 +142,7 @@ FlyingCoinsController& BuildCoinFlight(Node& root, Node& source) {
       .duration = 0.6f,
       .rate = 40,
       .lifetime = {0.25f, 0.4f},
-      .size = {1.2f, 1.8f},
+      .size = {2.4f, 3.4f},
       .speed = {0, 1},
       .sizeOverLife = Curve{{0, 1}, {1, 0.4f}},
   });
