@@ -57,10 +57,12 @@ void GameDecorController::StartFirstVisit() {
 }
 
 void GameDecorController::PlayMusic() {
-  if (!AudioManager::instance) return;
-  AudioManager& audio = *AudioManager::instance;
-  if (!audio.musicSource || !audio.musicSource->IsPlaying())
+  AudioManager& audio = AudioManager::Instance();
+  if (!audio.musicSource || !audio.musicSource->IsPlaying()) {
+    // No song of the collection is chosen yet, so the home plays its own tune, as its scene starts it.
     audio.Set_BGMusic(audio.GetClip(AudioClipId::DecorMusic));
+    audio.PlayCurrentMusic(false);
+  }
 
   const PlayerSetting& setting = PlayerData::current.playerSetting;
   AudioSettingInterface::SetMusicEnabled(setting.musicSetting);
@@ -126,7 +128,7 @@ void GameDecorController::OnItemUnlocked(DesignItemView& item) {
 }
 
 void GameDecorController::PlayPostDecorCompleteEffect() {
-  if (AudioManager::instance) AudioManager::instance->CrossOut(1, false);
+  AudioManager::Instance().CrossOut(1, false);
   designController->IsTouchEnabled = false;
   Invoke(kCelebrationHudDelay, [this] {
     if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
@@ -138,7 +140,7 @@ void GameDecorController::PlayPostDecorCompleteEffect() {
 void GameDecorController::FinishCelebration() {
   designController->IsTouchEnabled = true;
   if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(true);
-  if (AudioManager::instance) AudioManager::instance->CrossIn(3).Delay(1.5f);
+  AudioManager::Instance().CrossIn(3).Delay(1.5f);
 
   const int rooms = static_cast<int>(RoomDataTable::Instance().data.size());
   if (Model::Instance().playRoomData.id < rooms)
