@@ -3,6 +3,7 @@
 #include "decor/rooms/popup_reward_new_room.h"
 #include "decor/rooms/room_scroll_page_view.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 
@@ -20,8 +21,12 @@ Node& BuildPage(Node& parent) {
   auto& page = face.Add<RoomPageElement>();
   page.button = face.Add<Button>();
   page.boderImage = *face.Get<Image>();
-  page.roomImage = Kit::AddImage(face, "Picture", "ui/white_circle", {}, kPageSize - Vec2(30));
-  page.roomImage->preserveAspect = true;
+
+  // The room's own picture, cut to a disc inside the white rim.
+  Node& window = Kit::AddImage(face, "Window", "ui/white_circle", {}, kPageSize - Vec2(24)).node();
+  window.Add<Mask>(false);
+  page.roomImage =
+      Kit::AddImage(window, "Picture", "ui/white_circle", {0, -40}, {kPageSize.x, kPageSize.x * 16 / 9});
   const auto locked = Material::Make({.shader = Shader::Grey});
   page.roomImage->material = locked;
   page.boderImage->material = locked;
