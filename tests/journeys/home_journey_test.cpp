@@ -87,6 +87,26 @@ TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
   EXPECT_EQ(Do("state")["player"]["cointCount"], 300);
 }
 
+TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Variant2");
+  TapOn("VariantPicker/Apply");
+  EXPECT_TRUE(Shows("Test ad"));
+  TapOn("TestAd/Close");  // left early: nothing is owned
+  Wait(0.5);
+  EXPECT_EQ(Bought().size(), 0u);
+
+  TapOn("VariantPicker/Apply");
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(1);
+  ASSERT_EQ(Bought().size(), 1u);
+  EXPECT_EQ(Bought()[0]["variantIndex"], 2);
+  EXPECT_EQ(Bought()[0]["variantUnlockedBits"], 0b101);
+  EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
+}
+
 TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   BootToHome();
   TapOn("items/flowers/icon");
