@@ -22,13 +22,11 @@ namespace {
 // The home camera shows a room of 70 units high.
 constexpr float kHomeHalfHeight = 35;
 
+/// The notice of a room that cannot be opened; hidden until the controller fills it.
 Text& AddRoomFailure(Node& canvas) {
   Node& card = Kit::AddImage(canvas, "RoomFailure", "ui/window", {0, 60}, {600, 320}).node();
-  Text& message = Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
   card.SetActive(false);
-  // The card shows with its message.
-  message.node().SetActive(true);
-  return message;
+  return Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
 }
 
 }  // namespace
