@@ -163,6 +163,19 @@ TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
 }
 
+TEST_F(HomeJourney, AFullRoomUnlocksTheNextWhenItLoads) {
+  BootToHome();
+  BuyWholeRoom(kLivingRoom);
+  std::vector<UnlockedRoomData>& rooms = PlayerData::current.homeDesignData.unlockedRoomData;
+  ASSERT_EQ(rooms.size(), 2u);
+  rooms.pop_back();  // as a file written before the next room was counted
+  Model::Instance().Save();
+
+  BootToHome();
+  EXPECT_EQ(HomeRecord()["unlockedRoomData"].size(), 2u);
+  EXPECT_EQ(HomeRecord()["currentRoomId"], 1);
+}
+
 TEST_F(HomeJourney, ARoomThatCannotBeLoadedKeepsTheSavedProgress) {
   RoomData missing;
   missing.assetBundleName = "nowhere";
