@@ -98,7 +98,10 @@ void RoomScrollPageView::OnEnable() {
     }
 
     if (rooms[i].id != model.playRoomData.id) continue;
-    if (scroll) scroll->SetStartingPage(i);
+    if (scroll) {
+      scroll->startingPage = i;
+      scroll->GoToPage(i, false);
+    }
     if (enabledWithAwake_) {
       OnSelectionPageChanged(i);
       enabledWithAwake_ = false;
@@ -108,12 +111,12 @@ void RoomScrollPageView::OnEnable() {
 
 RoomPageElement* RoomScrollPageView::GetRoomPageElement(int idx, bool autoAnimate) {
   if (idx < 0 || idx >= std::ssize(roomPages_)) return nullptr;
-  if (autoAnimate && scroll) scroll->GoToScreen(idx);
+  if (autoAnimate && scroll) scroll->GoToPage(idx);
   return roomPages_[idx].Get();
 }
 
 void RoomScrollPageView::OnRoomPressed(int idx) {
-  if (scroll) scroll->GoToScreen(idx);
+  if (scroll) scroll->GoToPage(idx);
 }
 
 void RoomScrollPageView::OnSelectionPageChanged(int page) {
@@ -140,11 +143,10 @@ void RoomScrollPageView::LateUpdate() {
   const float step = kLightSpeed * Time::Delta();
   currentAlpha_ += targetAlpha_ - currentAlpha_ >= 0 ? step : -step;
 
-  const float centre = scroll && scroll->content ? scroll->content->AnchoredPosition().x : 0;
   for (const Ref<RoomPageElement>& page : roomPages_) {
-    if (!page || !page->node().Parent()) continue;
+    if (!page || !page->node().Parent() || !scroll) continue;
     Node& holder = *page->node().Parent();
-    const float distance = std::abs(holder.LocalPosition().x + centre);
+    const float distance = std::abs(scroll->node().ToLocal(holder.Position()).x);
     const float share = std::max((distanceToMinScale - distance) / distanceToMinScale, 0.0f);
     holder.SetLocalScale(minScale + (maxScale - minScale) * share);
   }
