@@ -11,8 +11,8 @@ namespace tavik {
 namespace {
 
 // The living room as it ships: its items in their order of sale.
-const std::vector<std::string> kLivingRoom = {"flowers", "curtains",     "picture", "plant",    "lamp",
-                                              "rug",     "coffee_table", "sofa",    "armchair", "cat_bed"};
+const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",         "rug",      "lamp",
+                                              "plant",   "picture",  "coffee_table", "armchair", "cat_bed"};
 
 class HomeJourney : public JourneyTest {
  protected:
@@ -84,26 +84,30 @@ TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
   TapOn("VariantPicker/Apply");
   Wait(1);
   EXPECT_EQ(Bought()[0]["variantIndex"], 1);
-  EXPECT_EQ(Do("state")["player"]["cointCount"], 300);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 200);
 }
 
 TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
   BootToHome();
+  PlayerData::current.flowerCount = 2;
   PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  PayFor("curtains");  // whose third look costs a video
   TapOn("VariantPicker/Variant2");
   TapOn("VariantPicker/Apply");
   EXPECT_TRUE(Shows("Test ad"));
   TapOn("TestAd/Close");  // left early: nothing is owned
   Wait(0.5);
-  EXPECT_EQ(Bought().size(), 0u);
+  EXPECT_EQ(Bought().size(), 1u);
 
   TapOn("VariantPicker/Apply");
   Wait(4);
   TapOn("TestAd/Close");
   Wait(1);
-  ASSERT_EQ(Bought().size(), 1u);
-  EXPECT_EQ(Bought()[0]["variantIndex"], 2);
-  EXPECT_EQ(Bought()[0]["variantUnlockedBits"], 0b101);
+  ASSERT_EQ(Bought().size(), 2u);
+  EXPECT_EQ(Bought()[1]["variantIndex"], 2);
+  EXPECT_EQ(Bought()[1]["variantUnlockedBits"], 0b101);
   EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
 }
 
