@@ -138,6 +138,24 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   EXPECT_TRUE(WalletShown());
 }
 
+TEST_F(HomeJourney, TheEditOverlayRestylesAnItemAndStaysOpen) {
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+
+  TapOn("Bottom/Edit");
+  Wait(0.5);
+  TapOn("EditOverlay/Buttons/flowers");
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("VariantPicker/Variant1"));
+  EXPECT_FALSE(WalletShown());
+  TapOn("VariantPicker/Exit");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());  // still editing
+  EXPECT_TRUE(CanTap("EditOverlay/Done"));
+}
+
 TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   nlohmann::json items = nlohmann::json::array();
   for (const char* id : {"kettle", "stove", "table", "shelf", "clock"}) items.push_back(TestItem(id));
