@@ -14,6 +14,7 @@
 #include "decor/rooms/room_data_table.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout_group.h"
 
 namespace tavik {
 namespace {
@@ -99,6 +100,7 @@ void RoomScrollPageView::OnEnable() {
 
     if (rooms[i].id != model.playRoomData.id) continue;
     if (scroll) {
+      if (scroll->content) LayoutGroup::RebuildAll(*scroll->content);  // the pages must stand in their row
       scroll->startingPage = i;
       scroll->GoToPage(i, false);
     }
@@ -148,7 +150,7 @@ void RoomScrollPageView::LateUpdate() {
     Node& holder = *page->node().Parent();
     const float distance = std::abs(scroll->node().ToLocal(holder.Position()).x);
     const float share = std::max((distanceToMinScale - distance) / distanceToMinScale, 0.0f);
-    holder.SetLocalScale(minScale + (maxScale - minScale) * share);
+    page->node().SetLocalScale(minScale + (maxScale - minScale) * share);  // the row keeps its spacing
   }
   if (lightImage) lightImage->color = {1, 1, 1, std::clamp(currentAlpha_, 0.0f, 1.0f)};
 }

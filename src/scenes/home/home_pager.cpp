@@ -58,6 +58,8 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
   Node& content = Kit::AddBox(row, "Pages", {}, {720, kRowHeight});
   auto& layout = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
   layout.fitWidth = true;
+  // The first and last pages can come to the middle only with this much room beside them.
+  layout.padding.left = layout.padding.right = (kScreenSize.x - kPageSpacing) / 2;
   auto& scroll = row.Add<ScrollSnapView>();
   scroll.content = content;
   view.scroll = scroll;
