@@ -138,6 +138,23 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   EXPECT_TRUE(WalletShown());
 }
 
+TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
+  BootToHome();
+  Do("popup PopupNoInternet");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());
+  EXPECT_FALSE(WalletShown());
+  Tap({360, 640});
+  Wait(0.6);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_TRUE(PlayShown());
+  EXPECT_TRUE(CanTap("items/flowers/icon"));
+
+  Back();  // with no popup, the back key asks to quit, which is not in the game yet
+  Wait(0.2);
+  EXPECT_TRUE(PlayShown());
+}
+
 TEST_F(HomeJourney, TheEditOverlayRestylesAnItemAndStaysOpen) {
   BootToHome();
   PayFor("flowers");
