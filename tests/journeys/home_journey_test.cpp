@@ -3,6 +3,8 @@
 #include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "decor/decor_fixture.h"
+#include "decor/home/decor_blur_image_manager.h"
+#include "decor/home/game_decor_controller.h"
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
 #include "support/journey_test.h"
@@ -153,6 +155,16 @@ TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
   Back();  // with no popup, the back key asks to quit, which is not in the game yet
   Wait(0.2);
   EXPECT_TRUE(PlayShown());
+}
+
+TEST_F(HomeJourney, TheRoomIsTakenForTheBlurWithoutItsIcons) {
+  BootToHome();
+  GameDecorController::PrepareBgTexture();
+  EXPECT_EQ(Camera::Main()->targetTexture, DecorBlurImageManager::GetSourceTexture());
+  EXPECT_FALSE(CanTap("items/flowers/icon"));
+  Wait(0.1);
+  EXPECT_EQ(Camera::Main()->targetTexture, nullptr);
+  EXPECT_NE(DecorBlurImageManager::ApplyBlur(), nullptr);
 }
 
 TEST_F(HomeJourney, TheEditOverlayRestylesAnItemAndStaysOpen) {
