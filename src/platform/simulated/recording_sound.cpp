@@ -28,7 +28,7 @@ SoundDevice::Voice RecordingSound::Play(std::shared_ptr<const Sound> sound, floa
   Known& known = known_[voice] = {sound, gain, loop};
   if (mixer_) {
     known.mixed = mixer_->Play(sound, gain, loop);
-    recording_.starts.push_back({sound->name, gain, clock_.Uptime() - startedAt_});
+    recording_.starts.push_back({sound, gain, clock_.Uptime() - startedAt_});
   }
   return voice;
 }
@@ -75,7 +75,7 @@ void RecordingSound::StartRecording() {
   startedAt_ = clock_.Uptime();
   for (auto& [voice, known] : known_) {
     known.mixed = mixer_->Play(known.sound, known.gain, known.loop);
-    recording_.starts.push_back({known.sound->name, known.gain, 0});
+    recording_.starts.push_back({known.sound, known.gain, 0});
   }
 }
 

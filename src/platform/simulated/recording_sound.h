@@ -13,7 +13,7 @@ namespace tavik {
 /// What a speaker would have played: interleaved stereo at the mixer's rate, each sample from -1 to 1.
 struct Recording {
   struct Start {
-    std::string name;
+    std::shared_ptr<const Sound> sound;
     float gain = 1;
     double at = 0;  // Seconds from the start of the recording.
   };
