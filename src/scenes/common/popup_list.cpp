@@ -1,6 +1,7 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_noti.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 
 namespace tavik {
@@ -41,9 +42,9 @@ void BuildNoInternet(Node& node) {
 
 std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
   return {
-      {PopupType::PopupLiteMessage, BuildToast},
-      {PopupType::PopupNoti, BuildDialog},
-      {PopupType::PopupNoInternet, BuildNoInternet},
+      {PopupType::PopupLiteMessage, BuildToast},     {PopupType::PopupNoti, BuildDialog},
+      {PopupType::PopupNoInternet, BuildNoInternet}, {PopupType::PopupGameStart, BuildPreLevelPopup},
+      {PopupType::PopupToolStore, BuildToolStore},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "core/player/player_data.h"
 #include "core/ui/layers.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 
 namespace tavik {
@@ -18,6 +19,7 @@ void BuildHomeScene(Node& root) {
   Kit::AddCounter(canvas, "Lives", "ui/heart", {-226, 594}).SetText(std::to_string(player.stamina.count));
   Kit::AddCounter(canvas, "Flowers", "ui/flower", {8, 594}).SetText(std::to_string(player.flowerCount));
   Kit::AddCounter(canvas, "Coins", "ui/coin", {242, 594}).SetText(std::to_string(player.cointCount));
+  AddHomePlayButton(canvas);
 }
 
 }  // namespace tavik
