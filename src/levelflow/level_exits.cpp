@@ -6,6 +6,7 @@
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/store/data_manager.h"
 #include "levelflow/level_numbers.h"
+#include "play/game_manager.h"
 #include "services/ads/advertisement_manager.h"
 
 namespace tavik {
@@ -25,6 +26,7 @@ void StartNextLevel(std::function<void()> afterStart) {
 }
 
 void ReloadLevel() {
+  if (GameManager::instance) GameManager::instance->RecycleAllCard();
   StartNextLevel();
 }
 

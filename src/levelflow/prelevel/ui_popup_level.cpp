@@ -17,6 +17,7 @@
 #include "levelflow/prelevel/popup_tool2.h"
 #include "levelflow/prelevel/pre_level_boosters.h"
 #include "levelflow/stores.h"
+#include "play/game_manager.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/analytics/step_reports.h"
 #include "services/analytics/tracking_class.h"
@@ -173,7 +174,7 @@ void UiPopupLevel::Play() {
     OpenLivesStore();
     return;
   }
-  // PENDING GameManager::sessionStart = false;
+  GameManager::sessionStart = false;
   CloseInternal();
   extraCard = false;
   SpendChosenBoosters();
@@ -193,7 +194,7 @@ void UiPopupLevel::PlayWithAds() {
       [self] {
         extraCard = true;
         if (self) self->CloseInternal();
-        // PENDING GameManager::sessionStart = false;
+        GameManager::sessionStart = false;
         SpendChosenBoosters();
         TrackingClass::LevelStartTracking("play_btn_ads", -1);
         StartNextLevel();

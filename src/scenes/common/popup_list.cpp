@@ -42,9 +42,15 @@ void BuildNoInternet(Node& node) {
 
 std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
   return {
-      {PopupType::PopupLiteMessage, BuildToast},     {PopupType::PopupNoti, BuildDialog},
-      {PopupType::PopupNoInternet, BuildNoInternet}, {PopupType::PopupGameStart, BuildPreLevelPopup},
+      {PopupType::PopupLiteMessage, BuildToast},
+      {PopupType::PopupNoti, BuildDialog},
+      {PopupType::PopupNoInternet, BuildNoInternet},
+      {PopupType::PopupGameStart, BuildPreLevelPopup},
       {PopupType::PopupToolStore, BuildToolStore},
+      {PopupType::PopupGameWin, BuildWinPopup},
+      {PopupType::PopupGameLose, BuildOutOfMovesPopup},
+      {PopupType::PopupGameLoseForceQuit, BuildLevelLostPopup},
+      {PopupType::PopupMenu, BuildLevelMenu},
   };
 }
 

@@ -4,6 +4,7 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -32,6 +33,7 @@ void BuildGameScene(Node& root) {
   switcher.feedGo = addGroup("FeedScene", false);
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+  BuildLevelFlowPanels(*root.Find("Panels"));
 }
 
 }  // namespace tavik

@@ -21,6 +21,5 @@ void BuildWinPopup(Node& node);
 void BuildOutOfMovesPopup(Node& node);
 void BuildLevelLostPopup(Node& node);
 void BuildLevelMenu(Node& node);
-void BuildQuitLevelPopup(Node& node);
 
 }  // namespace tavik

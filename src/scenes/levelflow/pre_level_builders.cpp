@@ -17,9 +17,9 @@ void AddStars(Node& window, UiPopupLevel& popup) {
 }
 
 void AddTarget(Node& window, UiPopupLevel& popup) {
-  Kit::AddLabel(window, "TargetCaption", "Target:", {-115, 70}, {210, 50}, 38).alignment =
+  Kit::AddLabel(window, "TargetCaption", "Target:", {-105, 70}, {210, 50}, 38).alignment =
       TextAlignment::Right;
-  popup.scoreText = Kit::AddLabel(window, "Target", "", {97, 70}, {190, 50}, 38);
+  popup.scoreText = Kit::AddLabel(window, "Target", "", {110, 70}, {190, 50}, 38);
   popup.scoreText->alignment = TextAlignment::Left;
 }
 
