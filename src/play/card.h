@@ -113,6 +113,9 @@ class Card : public Component {
   /// Whether the mark of the card's own kind shows; false for a kind without one.
   bool HasOwnMark() const;
 
+  /// The rotation that the deal gives it: its end angle, turned to its back while it is face down.
+  Quat DealtRotation() const;
+
   /// Whether the face side looks at the viewer.
   bool ShowsFace() const;
 

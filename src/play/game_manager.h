@@ -209,6 +209,40 @@ class GameManager : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  struct FlightPlan;
+
+  Node& PlayRoot() const;
+  Ref<Card> NewCard();
+  void ShowHandCount() const;
+  void ShowBossCount() const;
+  void SetUiInput(bool on);
+  void AddScore(int points);
+  int StarsFor(int score) const;
+  void PushUnDo(Action undo);
+  void StartLevelSequence();
+  void LeaveBrokenLevel(const std::string& reason);
+  bool IsInHand(const Card& card) const;
+  Ref<Card> TopCard(const CardList& pile) const;
+  void DrawTop(Action chainedUnDo, int combo);
+  void TakeFromTable(Card& card, Action pickEvent, Action unDoEvent, float delayTime, bool special);
+  void UnDoTablePick(Ref<Card> card, Action unDoEvent, bool special, int listIndex);
+  void FlyToWaste(Card& card, float delayTime);
+  void MoveUpDownCards(bool forward);
+  void TurnTopHandCard(bool faceUp);
+  Ref<Card> MakeHandCard(int fixedFrom);
+  void FixNextTo(Card& card, int tableIndex) const;
+  void RemoveMossAndFree(Card& card, bool animated);
+  bool OtherMossOfIndex(const Card& card) const;
+  void OpenLocksOf(int colour);
+  void ApplyComboBonus(int combo);
+  float ToolX(int index) const;
+  void WaitForBoard();
+
+  CardList dealStack_;  // The hand pile with the table cards on it, while they are dealt.
+  RoutineHandle setCanPickCall_;
+  bool waitingForMoves_ = false;
 };
 
 }  // namespace tavik
