@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levelflow/boosters/tool_packs.h"
+#include "play/pre_level_choice.h"
 
 namespace tavik {
 
@@ -83,7 +84,7 @@ class PanelToolUnLock : public BoosterPanel {
 /// Flashes a pre-level booster as it takes effect, and leaves by itself a second later.
 class PanelToolUseTip : public BoosterPanel {
  public:
-  static inline int toolIndex = 0;
+  static inline int& toolIndex = PreLevelChoice::toolUseTipIndex;
 
   void OnEnter() override;
   void OnExit() override;

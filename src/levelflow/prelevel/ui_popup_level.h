@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "play/pre_level_choice.h"
 
 namespace tavik {
 
@@ -16,8 +17,8 @@ class UiPopupLevel : public AnimatedPopup {
  public:
   /// The boosters chosen for the next level (slot i is tool i + 3) and the seven extra hand cards. The card
   /// game reads them at the start of every level, replays included; nothing resets them after use.
-  static inline std::array<bool, 3> isUseLevelTool{};
-  static inline bool extraCard = false;
+  static inline std::array<bool, 3>& isUseLevelTool = PreLevelChoice::isUseLevelTool;
+  static inline bool& extraCard = PreLevelChoice::extraCard;
 
   struct Slot {
     Ref<Image> toolImage;
