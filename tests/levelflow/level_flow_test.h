@@ -52,6 +52,11 @@ class LevelFlowTest : public JourneyTest {
     Wait(0.5);
   }
 
+  void TapOutside() {
+    Tap({20, 200});
+    Wait(0.4);
+  }
+
   std::string Scene() { return Do("state").at("scene"); }
 
   /// Whether a report since the last time holds all of these.
