@@ -78,8 +78,8 @@ void GameManager::OnPickComplete() {
     return;
   }
   if (result.comboNotice) {
-    const Ref<PopupBase> shown =
-        PopupSystem::Instance().ShowPopup(PopupType::PopupNoti, CurrentPopupBehaviour::Close, Action{}, true, 0);
+    const Ref<PopupBase> shown = PopupSystem::Instance().ShowPopup(
+        PopupType::PopupNoti, CurrentPopupBehaviour::Close, Action{}, true, 0);
     const Ref<PopupNoti> notice = dynamic_cast<PopupNoti*>(shown.Get());
     if (notice) {
       const Ref<PopupNoti> self = notice;

@@ -5,8 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "play/game_manager.h"
 #include "play/play_events.h"
-#include "play/rules/cell_code.h"
 #include "play/rules/board_layout.h"
+#include "play/rules/cell_code.h"
 #include "play/rules/match_rule.h"
 
 namespace tavik {

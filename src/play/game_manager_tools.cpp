@@ -6,9 +6,9 @@
 #include "engine/tween/tweens.h"
 #include "play/game_manager.h"
 #include "play/play_events.h"
-#include "play/rules/cell_code.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/board_layout.h"
+#include "play/rules/cell_code.h"
 #include "play/rules/score_rule.h"
 
 namespace tavik {

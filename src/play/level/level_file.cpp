@@ -68,9 +68,10 @@ void Require(bool holds, std::string reason) {
   if (!holds) throw Broken{std::move(reason)};
 }
 
-std::string Element(pugi::xml_node root, const char* name) {
+/// The text lives as long as the document.
+std::string_view Element(pugi::xml_node root, const char* name) {
   Require(static_cast<bool>(root.child(name)), fmt::format("the element {} is missing", name));
-  return root.child_value(name);
+  return std::string_view(root.child_value(name));
 }
 
 int Count(pugi::xml_node root, const char* name, int most) {
