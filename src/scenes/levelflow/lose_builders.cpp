@@ -41,7 +41,7 @@ void BuildOutOfMovesPopup(Node& node) {
   const Kit::Window window = Kit::AddWindow(node, "Out of Moves", {620, 720}, {0, 80});
 
   Node& picture = Kit::AddImage(window.node, "Cards", "ui/tool_2", {0, 170}, {170, 170}).node();
-  Node& count = Kit::AddImage(picture, "Count", "ui/pill", {60, -62}, {96, 52}).node();
+  Node& count = Kit::AddImage(picture, "Count", "ui/pill", {0, -100}, {96, 52}).node();
   popup.toolCountTxt = Kit::AddLabel(count, "Value", "", {0, 2}, {84, 40}, 30);
 
   popup.buytoolDes = Kit::AddLabel(window.node, "BuyText", "Seven more cards in your hand pile, and play on!",

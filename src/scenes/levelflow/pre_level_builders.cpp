@@ -10,6 +10,8 @@
 namespace tavik {
 namespace {
 
+constexpr float kPackPictureScale = 0.66f;
+
 void AddStars(Node& window, UiPopupLevel& popup) {
   popup.star[0] = LevelFlowKit::AddStarPlace(window, "Star0", {-125, 178}, 112);
   popup.star[1] = LevelFlowKit::AddStarPlace(window, "Star1", {0, 205}, 144);
@@ -58,9 +60,10 @@ void AddPlayButtons(Node& window, UiPopupLevel& popup) {
 
 void AddPackTile(Node& window, PopupTool2& store, int pack, Vec2 at) {
   Node& tile = Kit::AddImage(window, fmt::format("Pack{}", pack), "ui/tile", at, {164, 214}).node();
-  Image& picture = Kit::AddImage(tile, "Tool", "ui/tool_3", {0, 40}, {90, 90});
-  picture.preserveAspect = true;
-  store.toolImage.push_back(picture);
+  // The store gives its pictures their own size, so this one is drawn smaller by its holder.
+  Node& holder = Kit::AddBox(tile, "Picture", {0, 44}, {128, 128});
+  holder.SetLocalScale(kPackPictureScale);
+  store.toolImage.push_back(Kit::AddImage(holder, "Tool", "ui/tool_3"));
   Kit::AddHeading(tile, "Units", fmt::format("x{}", kToolPackUnits[pack]), {0, -20}, {120, 44}, 36,
                   Kit::Tone::Orange);
 
