@@ -40,13 +40,13 @@ void BuildOutOfMovesPopup(Node& node) {
   auto& popup = node.Add<LevelFail>();
   const Kit::Window window = Kit::AddWindow(node, "Out of Moves", {620, 720}, {0, 80});
 
-  Node& picture = Kit::AddImage(window.node, "Cards", "ui/tool_2", {0, 170}, {170, 170}).node();
+  Node& picture = Kit::AddImage(window.node, "Cards", "ui/tool_2", {0, 190}, {170, 170}).node();
   Node& count = Kit::AddImage(picture, "Count", "ui/pill", {0, -100}, {96, 52}).node();
   popup.toolCountTxt = Kit::AddLabel(count, "Value", "", {0, 2}, {84, 40}, 30);
 
   popup.buytoolDes = Kit::AddLabel(window.node, "BuyText", "Seven more cards in your hand pile, and play on!",
-                                   {0, 20}, {500, 100}, 34);
-  popup.usetoolDes = Kit::AddLabel(window.node, "UseText", "", {0, 20}, {500, 100}, 34);
+                                   {0, -2}, {500, 100}, 34);
+  popup.usetoolDes = Kit::AddLabel(window.node, "UseText", "", {0, -2}, {500, 100}, 34);
 
   Node& offers = Kit::AddBox(window.node, "Offers", {0, -120}, {560, 110});
   AddIconButton(offers, "Video", "Free", "ui/video", Kit::Tone::Blue, {-138, 0}, {262, 104})

@@ -10,6 +10,9 @@
 namespace tavik {
 namespace {
 
+// Darkens the board behind a panel.
+constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
+
 /// A panel's node, hidden until it is entered. Its first child is the body that pops in and shrinks,
 /// which is returned: a shade over the board, and what is put on it.
 Node& AddPanelBody(Node& panelManager, const std::string& name) {
@@ -17,7 +20,7 @@ Node& AddPanelBody(Node& panelManager, const std::string& name) {
   node.SetActive(false);
   node.Add<CanvasGroup>();
   Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", Color{0.1f, 0.05f, 0.02f, 0.5f});
+  Kit::AddSheet(body, "Shade", kShade);
   return body;
 }
 
