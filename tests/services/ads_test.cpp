@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_data.h"
+#include "core/popups/popup_noti.h"
+#include "core/popups/popup_system.h"
 #include "core/remote/remote_config.h"
 #include "engine/assets/prefs.h"
 #include "engine/assets/settings.h"
@@ -10,6 +12,7 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/inactivity_interstitial.h"
 #include "services/ads/rectangle_banner.h"
+#include "services/purchases/iap_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -49,6 +52,7 @@ struct GateCase {
   int level;
   bool noAds;
   bool adsDisplay;
+  bool doubleAds;
   nlohmann::ordered_json shown;  // Interstitial, app-open, inactivity, rewarded, rectangle, banner.
 };
 
@@ -56,16 +60,18 @@ class AdGates : public Ads, public testing::WithParamInterface<int> {};
 
 TEST_P(AdGates, DecideWhichKindsShow) {
   const GateCase cases[] = {
-      {10, false, true, {true, true, true, true, true, true}},
-      {9, false, true, {true, false, false, true, false, true}},
-      {0, false, true, {false, false, false, true, false, true}},
-      {10, true, true, {false, false, false, true, false, true}},
-      {10, false, false, {false, false, false, true, false, true}},
+      {10, false, true, true, {true, true, true, true, true, true}},
+      {9, false, true, true, {true, false, false, true, false, true}},
+      {0, false, true, true, {false, false, false, true, false, true}},
+      {10, true, true, true, {false, false, false, true, false, true}},
+      {10, false, false, true, {false, false, false, true, false, true}},
+      {10, false, true, false, {true, false, true, true, true, true}},
   };
   const GateCase& gates = cases[GetParam()];
   PlayerData::current.solitaireData.lastLevelPlay = gates.level;
   PlayerData::current.noAds = gates.noAds;
   RemoteConfig::ads_display = gates.adsDisplay;
+  RemoteConfig::isShowingDoubleAds = gates.doubleAds;
 
   Json shown;
   shown.push_back(ShowsInterstitial());
@@ -85,7 +91,7 @@ TEST_P(AdGates, DecideWhichKindsShow) {
 
   EXPECT_EQ(shown, gates.shown);
 }
-INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 6));
 
 TEST_F(Ads, AnInterstitialClosesOnceWhateverHappens) {
   EXPECT_TRUE(ShowsInterstitial());
@@ -133,6 +139,57 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatched) {
   EXPECT_TRUE(Shows("No Internet!"));
 }
 
+// A video closed during the cooldown starts it again, and does not make it run twice as fast.
+TEST_F(Ads, OneCooldownRunsAtATime) {
+  EXPECT_TRUE(ShowsInterstitial());
+  Wait(10);
+  AskForVideo();
+  Wait(3.5);
+  Back();
+  Wait(40);
+  EXPECT_FALSE(ShowsInterstitial());
+  Wait(25);
+  EXPECT_TRUE(ShowsInterstitial());
+}
+
+TEST_F(Ads, TheInactivityTimerRestsUnderAnAdOrADialog) {
+  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneHomeDesign;
+  IAPManager::Instance().PurchaseButtonClick("removeads", [](const Product&) {});
+  Wait(30);
+  TapOn("Decline");
+  EXPECT_FALSE(Shows("Test ad"));
+  Wait(15);
+  EXPECT_TRUE(Shows("Full-screen ad"));
+}
+
+TEST_F(Ads, NoTapOrKeyReachesTheGameUnderAnAd) {
+  Do("popup PopupNoInternet");
+  Wait(1);
+  AskForVideo();
+  Wait(0.5);
+  const Json targets = Do("targets").at("targets");
+  for (const Json& target : targets) {
+    EXPECT_THAT(target.at("path").get<std::string>(), StartsWith("/Sandbox/")) << target;
+  }
+  Tap({360, 640});
+  Wait(0.5);
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoInternet"});
+
+  Back();
+  Wait(0.5);
+  EXPECT_FALSE(Shows("Test ad"));
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoInternet"});
+}
+
+TEST_F(Ads, TheGatewayKeepsThePlayerItFinds) {
+  PlayerData::current.cointCount = 777;
+  Gateway().node().Destroy();
+  RunFrames(1);
+  Gateway();
+  RunFrames(1);
+  EXPECT_EQ(PlayerData::current.cointCount, 777);
+}
+
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {
   Do("ads empty");
   ShowsInterstitial();
@@ -169,6 +226,59 @@ TEST_F(Ads, RevenueGoesToFourReceiversAndAddsUp) {
   EXPECT_EQ(Prefs::GetFloat("TroasCache"), 0);
 }
 
+// A popup closes itself while its video plays, or the game quits in the moment before the reward.
+TEST_F(Ads, AnEarnedRewardIsGrantedOnceWithoutItsPopup) {
+  for (const bool quitEarly : {false, true}) {
+    const Ref<PopupNoInternet> popup =
+        PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoInternet).Open<PopupNoInternet>();
+    const auto grant = [this, popup] {
+      PlayerData::current.AddCoin(100, "test", "video", true);
+      log.push_back(popup ? "popup" : "coins");
+    };
+    Gateway().ShowRewardedVideo(grant, Note("fail"), "free_gem_ads");
+    PopupSystem::Instance().Withdraw(*popup);
+    Wait(3.05);
+    if (quitEarly) Do("quit");
+    Wait(1);
+    Back();
+    Wait(0.5);
+  }
+  EXPECT_EQ(log, (Names{"coins", "coins"}));
+  EXPECT_EQ(PlayerData::current.cointCount, 200);
+}
+
+struct RevenueCase {
+  AdFormat format;
+  std::vector<std::string> receivers;
+  const char* placementName;
+};
+
+// The mediation's impressions are told in one order, and the second service's in two.
+TEST_F(Ads, EachPaidAdReachesTheFourReceiversInItsOrder) {
+  const std::vector<std::string> socialFirst = {"analytics", "social", "attribution", "second_analytics"};
+  const std::vector<std::string> socialThird = {"analytics", "attribution", "social", "second_analytics"};
+  const RevenueCase cases[] = {{AdFormat::Banner, socialFirst, ""},
+                               {AdFormat::Interstitial, socialFirst, "INTERSTITIAL_FOR_PLAY"},
+                               {AdFormat::AppOpen, socialThird, "OPEN_AD"},
+                               {AdFormat::Rectangle, socialThird, "BANNER_RECTANGLE"}};
+
+  for (const RevenueCase& paid : cases) {
+    if (paid.format == AdFormat::Banner) {
+      AdRevenueReport::OfMediation("unit",
+                                   AdInfo{.revenue = 0.001, .networkPlacement = "", .waterfallName = ""});
+    } else {
+      const auto ad = Sandbox::Get().adNetwork.CreateAd(paid.format, "unit");
+      AdRevenueReport::OfNetworkAd(paid.format, *ad, "unit", AdValue{1500, "EUR", "Precise"});
+    }
+    const Json reports = Do("reports").at("reports");
+    std::vector<std::string> receivers;
+    for (const Json& report : reports) receivers.push_back(report.at("service"));
+    EXPECT_EQ(receivers, paid.receivers) << reports;
+    EXPECT_EQ(reports.back().at("params").value("ad_placement_name", ""), paid.placementName);
+  }
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("TroasCache"), 0.001f);
+}
+
 TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {
   RemoteConfig::random_show_openAd_after_wingame = 2;
   for (const bool expected : {false, true, false}) {
@@ -180,6 +290,20 @@ TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
 }
 
+TEST_F(Ads, TheHomeTriesTheAppOpenAdAfterALevel) {
+  Do("home");
+  Wait(1);
+  EXPECT_FALSE(CloseAdIfShown());
+
+  Gateway().CountReturnHome();
+  Do("home");
+  Wait(1);
+  EXPECT_TRUE(Shows("App-open ad"));
+  EXPECT_TRUE(CloseAdIfShown());
+  EXPECT_EQ(Gateway().random_show_openAd_after_wingame, 0);
+  EXPECT_FALSE(Gateway().isBackHome_WhenGamePlay);
+}
+
 TEST_F(Ads, TouchesKeepTheInactivityAdAway) {
   Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneGamePlay;
   for (int touch = 0; touch < 3; ++touch) {
@@ -187,6 +311,49 @@ TEST_F(Ads, TouchesKeepTheInactivityAdAway) {
     Tap({5, 400});
   }
   EXPECT_FALSE(CloseAdIfShown());
+}
+
+// A failed display ends like a close, so the next try waits for another idle spell. No app-open ad comes
+// without fill.
+TEST_F(Ads, TheSecondServiceFailsQuietly) {
+  Sandbox::Get().conditions.adsFailToDisplay = true;
+  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::SceneGamePlay;
+  Wait(29);
+  Sandbox::Get().conditions.adsFailToDisplay = false;
+  Wait(2);
+  Do("ads empty");
+  Gateway().CountReturnHome();
+  Do("home");
+  Wait(5);
+
+  Names calls = Reports();
+  std::erase_if(calls, [](const std::string& line) { return !line.starts_with("ad_network"); });
+  EXPECT_THAT(calls, ElementsAre(R"(ad_network show {"format":"interstitial"})",
+                                 R"(ad_network load {"format":"interstitial"})", HasSubstr("set_test_device"),
+                                 R"(ad_network load {"format":"app_open"})"));
+  EXPECT_FALSE(Shows("Test ad"));
+}
+
+// The first popup only loads the banner. The close of the top one hides it, whatever lies beneath.
+TEST_F(Ads, TheRectangleBannerFollowsThePopups) {
+  Gateway().ShowBanner("RoomView DirecUIView");
+  Wait(0.1);
+  std::vector<std::pair<bool, bool>> seen;  // The rectangle, the bottom banner.
+  const auto look = [&] {
+    Wait(0.5);
+    seen.emplace_back(Sandbox::Get().rectangleVisible, Sandbox::Get().bannerVisible);
+  };
+  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoti).Open();
+  look();
+  PopupSystem::GetOpenBuilder()
+      .SetType(PopupType::PopupNoInternet)
+      .SetCurrentPopupBehaviour(CurrentPopupBehaviour::KeepShowing)
+      .Open();
+  look();
+  PopupSystem::Instance().ClosePopup();
+  look();
+  EXPECT_EQ(OpenPopups(), Names{"PopupNoti"});
+  EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, false}}));
 }
 
 TEST_F(Ads, OnlyTheLastPlaceholderIsRemoved) {
@@ -201,6 +368,14 @@ TEST_F(JourneyTest, ConsentIsAskedOnceWhenItIsRequired) {
   Settings::Overlay({{"consentRequired", true}});
   BootToHome();
   TapOn("Accept");
+  EXPECT_FALSE(Shows("Your privacy"));
+}
+
+TEST_F(JourneyTest, AConsentServiceThatFailsAsksNothing) {
+  Settings::Overlay({{"consentRequired", true}});
+  Boot();
+  Sandbox::Get().conditions.consentError = "The consent service is not reachable";
+  Wait(3);
   EXPECT_FALSE(Shows("Your privacy"));
 }
 

@@ -109,11 +109,14 @@ class SandboxNetworkAd : public NetworkAd, public std::enable_shared_from_this<S
 }  // namespace
 
 SandboxSheet TestAdSheet(AdFormat format, std::function<void()> onClose, std::function<void()> onReward) {
-  return {.isAd = true,
+  return {.kind = SheetKind::Ad,
+          .adFormat = format,
           .title = "Test ad",
           .text = TraitsOf(format).caption,
+          .note = "This build shows only test ads.",
           .onClose = std::move(onClose),
           .secondsToReward = onReward ? kSecondsToReward : 0,
+          .rewardLength = onReward ? kSecondsToReward : 0,
           .onReward = onReward};
 }
 

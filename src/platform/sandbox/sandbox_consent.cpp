@@ -20,10 +20,10 @@ class SandboxConsent::Form : public ConsentForm {
       };
     };
     consent_.context_.Record("consent", "show_form");
-    consent_.context_.Present({.title = "Your privacy",
-                               .text =
-                                   "May ads be chosen by how you play? This build shows only test ads, and "
-                                   "nothing leaves your computer.",
+    consent_.context_.Present({.kind = SheetKind::Consent,
+                               .title = "Your privacy",
+                               .text = "May ads be chosen by how you play?",
+                               .note = "This build shows only test ads, and nothing leaves your computer.",
                                .acceptLabel = "Allow",
                                .declineLabel = "Don't allow",
                                .onAccept = answer("given"),

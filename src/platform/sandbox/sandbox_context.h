@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/services/ads.h"
 #include "platform/services/reporting.h"
 
 namespace tavik {
@@ -20,18 +21,25 @@ struct ServiceReport {
   std::string ToJson() const;
 };
 
+/// What a sheet is, for the picture that it carries.
+enum class SheetKind { Question, Ad, Purchase, Consent, Exit };
+
 /// A test ad or a dialog that a stand-in lays over the game.
 struct SandboxSheet {
-  bool isAd = false;
+  SheetKind kind = SheetKind::Question;
+  AdFormat adFormat = AdFormat::Interstitial;  ///< Of an ad.
   std::string title;
   std::string text;
+  std::string detail;  ///< A price, say.
+  std::string note;    ///< The small print.
   std::string acceptLabel;
   std::string declineLabel;
   std::function<void()> onAccept;
   std::function<void()> onClose;  ///< Declined, or an ad closed.
 
-  /// A rewarded ad runs `onReward` when this has counted down.
+  /// A rewarded ad runs `onReward` when this has counted down from `rewardLength`.
   float secondsToReward = 0;
+  float rewardLength = 0;
   std::function<void()> onReward;
   int serial = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/sandbox/sandbox_host.h"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/device.h"
@@ -10,6 +12,7 @@
 namespace tavik {
 namespace {
 
+constexpr const char* kAnswersFile = "host_answers.jsonl";
 constexpr int kExitDialog = 2;
 constexpr int kVideoAd = 8;
 constexpr int kBuyItem = 50;
@@ -41,7 +44,7 @@ void SandboxHost::CallStatic(const std::string& className, const std::string& me
   if (context_.conditions.hostMissing) throw std::runtime_error("the host has no class " + className);
 
   context_.Record("host", method, arguments);
-  if (method == "saveParam") Answer(std::get<std::int64_t>(arguments.at(0).value));
+  if (method == "saveParam") Reply(std::get<std::int64_t>(arguments.at(0).value));
 }
 
 std::optional<HostMessage> SandboxHost::TakeMessage() {
@@ -49,10 +52,12 @@ std::optional<HostMessage> SandboxHost::TakeMessage() {
     videoReady_ = !videoReady_;
     return HostMessage{"notifyVideoReady", videoReady_ ? "1" : "0"};
   }
-  if (messages_.empty()) return std::nullopt;
+  std::deque<Answer>& answers = Answers();
+  if (answers.empty() || !answers.front().due) return std::nullopt;
 
-  HostMessage message = std::move(messages_.front());
-  messages_.pop_front();
+  HostMessage message = std::move(answers.front().message);
+  answers.pop_front();
+  SaveAnswers();
   return message;
 }
 
@@ -66,13 +71,19 @@ void SandboxHost::ShowToast(const std::string& text) {
   context_.toast = text;
 }
 
+// The answer is kept at once, and the game may have it from the next frame.
 void SandboxHost::Post(std::string method, std::string argument) {
-  context_.Later([this, message = HostMessage{method, argument}] { messages_.push_back(message); });
+  Answers().push_back({{std::move(method), std::move(argument)}});
+  SaveAnswers();
+  context_.Later([this] {
+    for (Answer& answer : Answers()) answer.due = true;
+  });
 }
 
-void SandboxHost::Answer(std::int64_t code) {
+void SandboxHost::Reply(std::int64_t code) {
   if (code == kExitDialog) {
-    context_.Present({.title = "Quit",
+    context_.Present({.kind = SheetKind::Exit,
+                      .title = "Quit",
                       .text = "Do you want to leave the game?",
                       .acceptLabel = "Quit",
                       .declineLabel = "Stay",
@@ -89,6 +100,29 @@ void SandboxHost::Answer(std::int64_t code) {
 void SandboxHost::Sell(int item) {
   const auto deliver = [this, item] { Post("notifyItemBought", std::to_string(item)); };
   context_.Present(TestPurchaseSheet(kItems[item - 1].title, kItems[item - 1].price, deliver, {}));
+}
+
+// A line of the file is ["method", "argument"]. A damaged line is dropped.
+std::deque<SandboxHost::Answer>& SandboxHost::Answers() {
+  if (answers_) return *answers_;
+
+  answers_.emplace();
+  std::istringstream lines(context_.ReadFile(kAnswersFile));
+  for (std::string line; std::getline(lines, line);) {
+    const auto pair = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
+      answers_->push_back({{pair[0].get<std::string>(), pair[1].get<std::string>()}, true});
+    }
+  }
+  return *answers_;
+}
+
+void SandboxHost::SaveAnswers() {
+  std::string text;
+  for (const Answer& answer : Answers()) {
+    text += nlohmann::json::array({answer.message.method, answer.message.argument}).dump() + "\n";
+  }
+  context_.WriteFile(kAnswersFile, text);
 }
 
 }  // namespace tavik

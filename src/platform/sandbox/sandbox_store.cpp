@@ -35,8 +35,11 @@ std::string PriceText(double price) {
 
 SandboxSheet TestPurchaseSheet(const std::string& title, double price, std::function<void()> onBuy,
                                std::function<void()> onCancel) {
-  return {.title = "Test store",
-          .text = fmt::format("{}\n{}\nThis is a test: no money is charged.", title, PriceText(price)),
+  return {.kind = SheetKind::Purchase,
+          .title = "Test store",
+          .text = title,
+          .detail = PriceText(price),
+          .note = "This is a test: no money is charged.",
           .acceptLabel = "Buy",
           .declineLabel = "Cancel",
           .onAccept = std::move(onBuy),

@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
+#include "services/ads/app_open_ad_manager.h"
 
 namespace tavik {
 
@@ -20,6 +21,7 @@ void BuildHomeScene(Node& root) {
   Kit::AddCounter(canvas, "Flowers", "ui/flower", {8, 594}).SetText(std::to_string(player.flowerCount));
   Kit::AddCounter(canvas, "Coins", "ui/coin", {242, 594}).SetText(std::to_string(player.cointCount));
   AddHomePlayButton(canvas);
+  root.Add<AppOpenAdAtHome>();
 }
 
 }  // namespace tavik

@@ -1,5 +1,6 @@
 // What the player sees of the stand-ins: test ads, their dialogs and the host's toast.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,11 +16,17 @@ namespace {
 
 constexpr Color kAdColor = Rgb(0x2b2b36);
 constexpr Color kAdLettering = Rgb(0xb4b4c2);
+constexpr Color kAdTitle = Rgb(0xf1f1f6);
+constexpr Color kSmallPrint = Rgb(0x9a7a5a);
 constexpr float kToastTime = 2;
+constexpr float kCountdownSlack = 0.05f;  // So that a whole second left reads as that second.
+constexpr Vec2 kAdCardSize = {600, 760};
+constexpr Vec2 kDialogSize = {620, 640};
 
-Text& AddAdLabel(Node& parent, const std::string& name, const std::string& text, float y, float fontSize) {
-  Text& label = Kit::AddLabel(parent, name, text, {0, y}, {parent.Size().x - 40, fontSize * 1.6f}, fontSize);
-  label.color = kAdLettering;
+Text& AddAdLabel(Node& parent, const std::string& name, const std::string& text, float y, float fontSize,
+                 Color color = kAdLettering) {
+  Text& label = Kit::AddLabel(parent, name, text, {0, y}, {parent.Size().x - 60, fontSize * 1.6f}, fontSize);
+  label.color = color;
   return label;
 }
 
@@ -28,6 +35,30 @@ Node& AddBanner(Node& canvas, const std::string& name, Vec2 size) {
   AddAdLabel(banner, "Label", "Test ad", 0, 24);
   banner.SetActive(false);
   return banner;
+}
+
+std::string PictureOf(AdFormat format) {
+  switch (format) {
+    case AdFormat::Rewarded:
+      return "sandbox/picture_rewarded";
+    case AdFormat::AppOpen:
+      return "sandbox/picture_app_open";
+    default:
+      return "sandbox/picture_interstitial";
+  }
+}
+
+std::string IconOf(SheetKind kind) {
+  switch (kind) {
+    case SheetKind::Purchase:
+      return "sandbox/store";
+    case SheetKind::Consent:
+      return "sandbox/privacy";
+    case SheetKind::Exit:
+      return "sandbox/exit";
+    default:
+      return "";
+  }
 }
 
 class SandboxOverlay : public Component {
@@ -65,34 +96,64 @@ class SandboxOverlay : public Component {
     if (sheet_) sheet_->Destroy();
     sheet_ = nullptr;
     countdown_ = nullptr;
-    if (sheet) sheet_ = sheet->isAd ? AddAd(*sheet) : AddDialog(*sheet);
+    progress_ = nullptr;
+    if (sheet) sheet_ = sheet->kind == SheetKind::Ad ? AddAd(*sheet) : AddDialog(*sheet);
   }
 
+  // A card on a dark screen, with the ad's kind, a picture of it and, for a video, its progress.
   Node& AddAd(const SandboxSheet& sheet) {
-    Node& card = Kit::AddSheet(*sheets, "TestAd", kAdColor).node();
-    AddAdLabel(card, "Title", sheet.title, 80, 72);
-    AddAdLabel(card, "Kind", sheet.text, 0, 32);
-    if (sheet.onReward) countdown_ = AddAdLabel(card, "Countdown", "", -120, 36);
-    Kit::AddImage(card, "Close", "ui/close", {296, 576}).node().Add<Button>().onClick.Connect([] {
+    Node& screen = Kit::AddSheet(*sheets, "TestAd", kAdColor).node();
+    Node& tag = Kit::AddImage(screen, "Tag", "sandbox/ad_tag", {-292, 584}, {104, 52}).node();
+    AddAdLabel(tag, "Label", "Ad", 2, 26, Kit::kBrown);
+
+    Node& card = Kit::AddImage(screen, "Card", "sandbox/ad_card", {0, 0}, kAdCardSize).node();
+    Kit::AddImage(card, "Picture", PictureOf(sheet.adFormat), {0, 175});
+    AddAdLabel(card, "Title", sheet.title, -40, 76, kAdTitle);
+    AddAdLabel(card, "Kind", sheet.text, -112, 34);
+    if (sheet.onReward) {
+      Kit::AddImage(card, "Bar", "sandbox/bar_back", {0, -200}, {440, 40});
+      progress_ = Kit::AddImage(card, "Progress", "sandbox/bar_fill", {0, -200}, {428, 30});
+      progress_->fill = Fill::Horizontal;
+      countdown_ = AddAdLabel(card, "Countdown", "", -250, 30);
+    } else {
+      AddAdLabel(card, "Hint", "Close it to go on with the game.", -205, 30);
+    }
+    AddAdLabel(card, "Note", sheet.note, -320, 24);
+
+    Kit::AddImage(screen, "Close", "ui/close", {296, 576}).node().Add<Button>().onClick.Connect([] {
       Dismiss(false);
     });
-    return card;
+    return screen;
   }
 
+  // The game's own window, with a picture, the question, a price and the small print.
   Node& AddDialog(const SandboxSheet& sheet) {
     Node& dim = Kit::AddSheet(*sheets, "Dialog", {0, 0, 0, 0.7f}).node();
-    Node& window = Kit::AddWindow(dim, sheet.title, {620, 500}).node;
-    Kit::AddLabel(window, "Text", sheet.text, {0, 40}, {520, 220}, 32);
-    Kit::AddButton(window, "Decline", sheet.declineLabel, Kit::Tone::Rose, {-135, -145}, {250, 100})
+    Node& window = Kit::AddWindow(dim, sheet.title, kDialogSize).node;
+    if (const std::string icon = IconOf(sheet.kind); !icon.empty()) {
+      Kit::AddImage(window, "Icon", icon, {0, 150}, {130, 130});
+    }
+    Kit::AddLabel(window, "Text", sheet.text, {0, sheet.detail.empty() ? 30 : 52}, {520, 90}, 36);
+    if (!sheet.detail.empty()) {
+      Kit::AddHeading(window, "Price", sheet.detail, {0, -8}, {400, 60}, 44, Kit::Tone::Orange);
+    }
+    if (!sheet.note.empty()) {
+      Kit::AddLabel(window, "Note", sheet.note, {0, -82}, {500, 70}, 24).color = kSmallPrint;
+    }
+    Kit::AddButton(window, "Decline", sheet.declineLabel, Kit::Tone::Rose, {-135, -200}, {250, 100})
         .onClick.Connect([] { Dismiss(false); });
-    Kit::AddButton(window, "Accept", sheet.acceptLabel, Kit::Tone::Green, {135, -145}, {250, 100})
+    Kit::AddButton(window, "Accept", sheet.acceptLabel, Kit::Tone::Green, {135, -200}, {250, 100})
         .onClick.Connect([] { Dismiss(true); });
     return dim;
   }
 
   void ShowCountdown(const SandboxSheet& sheet) {
-    const auto seconds = static_cast<int>(std::ceil(sheet.secondsToReward));
-    countdown_->SetText(sheet.onReward ? "Reward in " + std::to_string(seconds) : "Reward earned");
+    const auto seconds = static_cast<int>(std::ceil(sheet.secondsToReward - kCountdownSlack));
+    const float left =
+        sheet.onReward && sheet.rewardLength > 0 ? sheet.secondsToReward / sheet.rewardLength : 0;
+    progress_->fillAmount = std::clamp(1 - left, 0.0f, 1.0f);
+    countdown_->SetText(sheet.onReward ? "Reward in " + std::to_string(seconds) + " s"
+                                       : "Reward earned. You may close the ad.");
   }
 
   void ShowToast(const std::string& text) {
@@ -105,6 +166,7 @@ class SandboxOverlay : public Component {
 
   Ref<Node> sheet_;
   Ref<Text> countdown_;
+  Ref<Image> progress_;
   int shownSerial_ = 0;
 };
 

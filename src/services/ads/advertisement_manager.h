@@ -50,7 +50,8 @@ class AdvertisementManager : public PersistentSingleton<AdvertisementManager> {
   void SetAdsInterval();
   void ShowMessage(const std::string& msg);
 
-  /// Every way home from a level calls this.
+  /// Every way home from a level calls this, before the home scene loads: the home's app-open ad
+  /// (`AppOpenAdManager::ShowAfterReturnHome`) counts these returns.
   void CountReturnHome();
 
   void OnCreate() override;

@@ -42,4 +42,10 @@ class AppOpenAdManager : public PersistentSingleton<AppOpenAdManager> {
   bool sdkReady_ = false;
 };
 
+/// The home scene's part in the app-open rule: when it starts, it tries the ad after a level.
+class AppOpenAdAtHome : public Component {
+ public:
+  void Start() override { AppOpenAdManager::Instance().ShowAfterReturnHome(); }
+};
+
 }  // namespace tavik
