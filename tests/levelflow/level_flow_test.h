@@ -4,9 +4,11 @@
 
 #include "core/player/player_data.h"
 #include "core/popups/popup_system.h"
+#include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
 #include "play/game_manager.h"
+#include "services/ads/advertisement_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -14,9 +16,12 @@ namespace tavik {
 /// The game at home, with a player who has won `lastWon` levels.
 class LevelFlowTest : public JourneyTest {
  protected:
+  static constexpr int kReturnsBeforeTheAd = 1000;
+
   void StartAt(int lastWon) {
     BootToHome();
     PlayerData::current.solitaireData.lastLevelPlay = lastWon;
+    RemoteConfig::random_show_openAd_after_wingame = kReturnsBeforeTheAd;
     Reports();
   }
 
@@ -43,6 +48,12 @@ class LevelFlowTest : public JourneyTest {
     const bool shown = Shows("Test ad");
     if (shown) TapOn("TestAd/Close");
     return shown;
+  }
+
+  /// Whether the returns from a level have been counted for the app-open ad, which waits for many of them.
+  bool ReturnsCounted(int returns) {
+    const AdvertisementManager& ads = AdvertisementManager::Instance();
+    return ads.isBackHome_WhenGamePlay && ads.random_show_openAd_after_wingame == returns;
   }
 
   /// Lets a rewarded test ad pay, and closes it.

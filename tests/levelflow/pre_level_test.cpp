@@ -131,7 +131,7 @@ TEST_F(PreLevel, CloseGoesHomeOnlyFromTheCardScene) {
   TapOn("PopupGameStart/Window/Close");
   Wait(1.5);
   EXPECT_EQ(Scene(), "HomeDesignScene");
-  EXPECT_TRUE(AdvertisementManager::Instance().isBackHome_WhenGamePlay);
+  EXPECT_TRUE(ReturnsCounted(1));
   EXPECT_EQ(Player().stamina.count, 5);
 }
 

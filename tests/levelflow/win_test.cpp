@@ -117,7 +117,7 @@ TEST_F(Win, EveryFifthWinGoesHomeWhenTheRemoteSwitchSaysSo) {
   EXPECT_EQ(Scene(), "HomeDesignScene");
   EXPECT_EQ(OpenPopups(), Names{});
   EXPECT_EQ(UIPopupLevelCompleted::showCount, 5);
-  EXPECT_TRUE(AdvertisementManager::Instance().isBackHome_WhenGamePlay);
+  EXPECT_TRUE(ReturnsCounted(1));
 }
 
 }  // namespace
