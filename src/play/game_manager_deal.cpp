@@ -23,6 +23,7 @@
 namespace tavik {
 namespace {
 
+constexpr int kLastLevel = 500;
 constexpr float kLoadPause = 0.2f;
 constexpr float kDealFlight = 0.6f;
 constexpr float kDealTurnFaceDown = 0.5f;
@@ -52,6 +53,8 @@ void SetDepth(Node& node, float depth) {
 
 void GameManager::Initialize() {
   if (stage > 0) DataManager::stage = stage;
+  // After the last level is won, the next one to play stays the last.
+  DataManager::stage = std::clamp(DataManager::stage, 1, kLastLevel);
   StartRoutine(InitializeMap());
 }
 
