@@ -1,6 +1,7 @@
 #include "levelflow/win/ui_popup_level_completed.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -304,6 +305,20 @@ Routine UIPopupLevelCompleted::Leave() {
     ShowPlayPopup();
   }
   ++showCount;
+}
+
+void UIPopupLevelCompleted::ShowThemePopup() {
+  const Ref<PopupBase> collection = PopupSystem::GetOpenBuilder()
+                                        .SetType(PopupType::PopupCollection)
+                                        .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
+                                        .Open();
+  if (!collection) spdlog::error("The game has no collection popup to open");
+}
+
+void UIPopupLevelCompleted::PlayNextLevel() {
+  canClose = true;
+  CloseInternal();
+  ReloadLevel();
 }
 
 void UIPopupLevelCompleted::ShowPlayPopup() {

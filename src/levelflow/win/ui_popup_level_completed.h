@@ -63,6 +63,12 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void SetUpTheme();
   void ShowPlayPopup();
 
+  /// The theme bar's button: the collection, over this popup.
+  void ShowThemePopup();
+
+  /// Not called by the game: plays the next level at once.
+  void PlayNextLevel();
+
   // The buttons.
   void BonusClick();
   void ContinueClick();
