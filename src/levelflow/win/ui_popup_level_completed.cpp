@@ -214,6 +214,7 @@ void UIPopupLevelCompleted::ContinueClick() {
 Routine UIPopupLevelCompleted::Fly(Ref<Node> item, Ref<Node> control, Ref<Node> target) {
   // A curve that starts each step from where the item is, so that it bends towards the control point.
   auto share = std::make_shared<float>(0);
+  item->SetParent(&node(), true);  // Above the window and its ribbon.
   TweenScale(*item, kFlightEndScale, kFlightTime);
   TweenValue(
       *item, [share] { return *share; }, [share](float value) { *share = value; }, 1.0f, kFlightTime)
