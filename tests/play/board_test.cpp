@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/popups/popup_system.h"
+#include "core/store/data_manager.h"
 #include "engine/assets/settings.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
@@ -99,6 +100,8 @@ class Board : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    // The tools are owned already, so that no unlock panel waits for a tap.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;
@@ -252,7 +255,11 @@ TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {
 TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
   StartLevel(7);
   for (const Ref<Card>& card : Game().tableCardList) card->isPressed = true;
+  DataManager::ChangeToolCount(1, 1, "test");
+  DataManager::ChangeToolCount(1, -1, "test");  // What the tool bar charges.
+  const int wands = DataManager::GetToolCount(1);
   Game().UseTool(1);
+  EXPECT_EQ(DataManager::GetToolCount(1), wands + 1);
   EXPECT_FALSE(Game().isUseTool2);
   EXPECT_TRUE(Game().canTouch);
 }
