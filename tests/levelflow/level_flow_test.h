@@ -68,6 +68,11 @@ class LevelFlowTest : public JourneyTest {
     Wait(0.4);
   }
 
+  bool Reaches(const std::string& path) {
+    const Json targets = Do("targets").at("targets");
+    return std::ranges::any_of(targets, [&](const Json& target) { return target.at("path") == path; });
+  }
+
   std::string Scene() { return Do("state").at("scene"); }
 
   /// Whether a report since the last time holds all of these.

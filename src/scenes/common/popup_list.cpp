@@ -1,5 +1,6 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_noti.h"
+#include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
@@ -51,6 +52,7 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupGameLose, BuildOutOfMovesPopup},
       {PopupType::PopupGameLoseForceQuit, BuildLevelLostPopup},
       {PopupType::PopupMenu, BuildLevelMenu},
+      {PopupType::PopupNewRoomReward, BuildNewRoomGift},
   };
 }
 
