@@ -100,6 +100,7 @@ class Board : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    CloseAnyTestAd();
     // The tools are owned already, so that no unlock panel waits for a tap.
     for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
@@ -113,6 +114,17 @@ class Board : public JourneyTest {
   void CloseTestAd() {
     const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
     if (ad && ad->IsActiveInHierarchy()) JourneyTest::TapOn("TestAd/Close");
+  }
+
+  /// The home scene that follows a level may open with an app-open ad, which would lie over the board.
+  void CloseAnyTestAd() {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
+      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+      Wait(0.5);
+      return;
+    }
   }
 
   void Settle(double seconds = 0.45) {
