@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "play/display/game_ui_manager.h"
 #include "core/store/data_manager.h"
+#include "play/display/game_ui_manager.h"
 #include "play/game_manager.h"
 #include "play/tips/tip_manager.h"
 #include "support/journey_test.h"
