@@ -76,21 +76,21 @@ void BuildDailyBonus(Node& node) {
   popup.video = node.Add<VideoRequest>();
   const Kit::Window window = Kit::AddWindow(node, "Daily Bonus", {660, 900}, {0, 30});
   popup.closeButton = Kit::AddCloseButton(window.node);
-  popup.lightTransform = EconomyKit::AddRays(window.node, {0, 250}, 300);
-  Kit::AddImage(window.node, "Gift", "ui/gift", {0, 262}, {150, 150});
+  popup.lightTransform = EconomyKit::AddRays(window.node, {0, 285}, 280);
+  Kit::AddImage(window.node, "Gift", "ui/gift", {0, 292}, {140, 140});
 
-  Node& days = Kit::AddBox(window.node, "Days", {0, -70}, {600, 520});
-  for (int day = 0; day < 4; ++day) AddDay(days, day, {-213.0f + 142 * day, 135});
+  Node& days = Kit::AddBox(window.node, "Days", {0, -80}, {600, 520});
+  for (int day = 0; day < 4; ++day) AddDay(days, day, {-213.0f + 142 * day, 120});
   for (int day = 4; day < 7; ++day) {
     const float x = day < 6 ? -213.0f + 142 * (day - 4) : 142.0f;
-    AddDay(days, day, {x, -100});
+    AddDay(days, day, {x, -125});
   }
   popup.packTransform = days;
 
-  Text& waiting = Kit::AddHeading(window.node, "Waiting", "Your gift is waiting!", {0, 130}, {500, 50}, 38,
+  Text& waiting = Kit::AddHeading(window.node, "Waiting", "Your gift is waiting!", {0, 185}, {500, 50}, 38,
                                   Kit::Tone::Green);
   popup.rewardAvailable = waiting.node();
-  popup.nextRewardTime = Kit::AddLabel(window.node, "NextGift", "", {0, 130}, {500, 50}, 36);
+  popup.nextRewardTime = Kit::AddLabel(window.node, "NextGift", "", {0, 185}, {500, 50}, 36);
   Kit::AddLabel(window.node, "Hint", "A new gift every day. Watch a video for twice the gift.", {0, -385},
                 {560, 40}, 24)
       .color.a = 0.7f;

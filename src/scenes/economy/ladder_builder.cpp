@@ -58,23 +58,23 @@ void BuildFreeCoinLadder(Node& node) {
   node.Add<CanvasGroup>();
   auto& popup = node.Add<PopupFreeGemAds>();
   popup.video = node.Add<VideoRequest>();
-  const Kit::Window window = Kit::AddWindow(node, "Free Coins", {660, 860}, {0, 30});
+  const Kit::Window window = Kit::AddWindow(node, "Free Coins", {660, 900}, {0, 30});
   popup.mainTransform = window.node;
   Kit::AddCloseButton(window.node).onClick.Connect(&popup, [&popup] { popup.CloseInternal(); });
 
-  Text& coins = Kit::AddCounter(window.node, "Coins", "ui/coin", {0, 300});
+  Text& coins = Kit::AddCounter(window.node, "Coins", "ui/coin", {0, 320});
   popup.gemCountText = coins;
-  popup.lightTransform = EconomyKit::AddRays(window.node, {0, 180}, 240);
-  Kit::AddImage(window.node, "Video", "ui/video", {0, 180}, {110, 110}).preserveAspect = true;
-  Kit::AddLabel(window.node, "Lead", "Watch a video for each step. The gifts grow as you climb!", {0, 80},
+  popup.lightTransform = EconomyKit::AddRays(window.node, {0, 200}, 240);
+  Kit::AddImage(window.node, "Video", "ui/video", {0, 200}, {110, 110}).preserveAspect = true;
+  Kit::AddLabel(window.node, "Lead", "Watch a video for each step. The gifts grow as you climb!", {0, 100},
                 {560, 70}, 28);
 
-  Node& steps = Kit::AddBox(window.node, "Steps", {0, -110}, {600, 340});
+  Node& steps = Kit::AddBox(window.node, "Steps", {0, -130}, {600, 340});
   for (int step = 0; step < 4; ++step) AddStep(steps, step, {-213.0f + 142 * step, 85});
-  for (int step = 4; step < 7; ++step) AddStep(steps, step, {-142.0f + 142 * (step - 4), -90});
+  for (int step = 4; step < 7; ++step) AddStep(steps, step, {-142.0f + 142 * (step - 4), -85});
   popup.gemPacks = steps;
 
-  Button& watch = Kit::AddButton(window.node, "Watch", "Watch", Kit::Tone::Blue, {0, -330}, {300, 104});
+  Button& watch = Kit::AddButton(window.node, "Watch", "Watch", Kit::Tone::Blue, {0, -360}, {300, 100});
   Kit::AddImage(watch.node(), "Video", "ui/video", {-100, 4}, {54, 54}).preserveAspect = true;
   watch.onClick.Connect(&popup, [&popup] { popup.WatchAds(); });
   popup.collectParticles = AddCoinStream(window.node, *coins.node().Parent()->Find("Icon"));

@@ -59,7 +59,7 @@ void BuildRewardPopup(Node& node) {
   popup.darkBgImage = dark;
   dark.node().Add<Button>().onClick.Connect(&popup, [&popup] { popup.PlayCollectItems(); });
 
-  EconomyKit::AddRays(node, {0, 0}, 760).SetLocalAngles({0, 0, 8});
+  Kit::AddImage(node, "Light", "ui/glow", {0, 20}, {620, 620}).color.a = 0.9f;
   Node& ribbon = Kit::AddImage(node, "Ribbon", "ui/ribbon", {0, 330}, {520, 120}).node();
   Kit::AddHeading(ribbon, "Title", "Rewards", {0, 8}, {370, 80}, 52, Kit::Tone::Rose);
   Text& hint = Kit::AddHeading(node, "Hint", "Tap to collect", {0, -360}, {460, 50}, 34, Kit::Tone::Orange);

@@ -92,7 +92,9 @@ void BuildCooldownOffer(Node& node) {
   Kit::AddImage(window.node, "Hourglass", "shop/hourglass", {0, 150}, {150, 180}).preserveAspect = true;
   Node& compare = Kit::AddImage(window.node, "Compare", "ui/inset", {0, -60}, {520, 150}).node();
   Kit::AddHeading(compare, "Before", "20:00", {-150, 12}, {150, 50}, 40, Kit::Tone::Grey);
-  Kit::AddImage(compare, "Arrow", "ui/arrow", {0, 12}, {60, 60}).preserveAspect = true;
+  Image& arrow = Kit::AddImage(compare, "Arrow", "ui/arrow", {0, 12}, {60, 60});
+  arrow.preserveAspect = true;
+  arrow.node().SetLocalAngles({0, 0, 90});
   Kit::AddHeading(compare, "After", "05:00", {150, 12}, {150, 50}, 40, Kit::Tone::Green);
   Kit::AddLabel(compare, "Text", "for each life, for good", {0, -44}, {440, 40}, 28);
 
