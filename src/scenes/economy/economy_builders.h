@@ -18,6 +18,9 @@ void BuildAdsLive(Node& node);
 void BuildDailyBonus(Node& node);
 void BuildFreeCoinLadder(Node& node);
 
+/// The card scene's coin shop and its grant toasts, under its panel manager.
+void BuildEconomyPanels(Node& panelManager);
+
 /// The star chest's progress on the home's chest button, and the chest's calendar behind the HUD.
 void AddStarChestToHome(DirectUIView& hud);
 

@@ -5,6 +5,7 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
@@ -41,6 +42,7 @@ void BuildGameScene(Node& root) {
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
   BuildLevelFlowPanels(*root.Find("Panels"));
+  BuildEconomyPanels(*root.Find("Panels"));
 }
 
 }  // namespace tavik
