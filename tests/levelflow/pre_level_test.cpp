@@ -13,7 +13,7 @@ using testing::HasSubstr;
 class PreLevel : public LevelFlowTest {
  protected:
   Ref<UiPopupLevel> OpenFromHome() {
-    TapOn("/Canvas/Play");
+    TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
   }
 
@@ -101,7 +101,7 @@ TEST_F(PreLevel, WithoutALifePlayStaysAndStartsNothing) {
   OpenFromHome();
   TapOn("PopupGameStart/Window/Play");
   Wait(1.5);
-  EXPECT_EQ(OpenPopups(), Names{"PopupGameStart"});
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupStaminaStore"}));
   EXPECT_EQ(Scene(), "HomeDesignScene");
 }
 
@@ -158,7 +158,7 @@ TEST_F(PreLevel, TheToolStoreSellsPacksUpToTheLimit) {
   TapOn("Boosters/Slot3");
   TapOn("PopupToolStore/Window/Pack0/Buy");
   EXPECT_EQ(DataManager::GetToolCount(3), 0);
-  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupToolStore"}));
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupToolStore", "PopupCoinStore"}));
 }
 
 }  // namespace
