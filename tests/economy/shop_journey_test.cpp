@@ -24,7 +24,11 @@ class ShopJourney : public EconomyTest {
     bool operator==(const Goods&) const = default;
   };
   Goods Now() {
-    Goods goods{Player().cointCount, Player().stamina.count, Player().stamina.infinityTime, {}, DataManager::GetUnDoCount()};
+    Goods goods{Player().cointCount,
+                Player().stamina.count,
+                Player().stamina.infinityTime,
+                {},
+                DataManager::GetUnDoCount()};
     for (int tool = 0; tool < 6; ++tool) goods.tools[tool] = Tool(tool);
     return goods;
   }
@@ -42,8 +46,8 @@ TEST_F(ShopJourney, TheCoinStoreSellsEachPackForItsGoodsAndStaysOpen) {
   EXPECT_EQ(Player().cointCount, 7600);
   EXPECT_EQ(Tool(4), 2);
   EXPECT_THAT(Bus().seen, ElementsAre("CoinChange 7600", "ToolChange"));
-  EXPECT_THAT(EventNames(), testing::IsSupersetOf({"iap_tracking", "booster_tracking", "coin_tracking", "iap_pack_2",
-                                                    "PopupGoldShop:"}));
+  EXPECT_THAT(EventNames(), testing::IsSupersetOf({"iap_tracking", "booster_tracking", "coin_tracking",
+                                                   "iap_pack_2", "PopupGoldShop:"}));
   EXPECT_EQ(OpenPopups(), Names{"PopupCoinStore"});
 
   TapOn("Pack1/Buy");
@@ -161,7 +165,8 @@ TEST_F(ShopJourney, TheCardScenesShopSellsTheBigPacksAndThePiggyBank) {
   after.tools[0] += 10;
   after.lives += 5;
   EXPECT_EQ(Now(), after);
-  EXPECT_THAT(Bus().seen, ElementsAre("CoinChange " + std::to_string(after.coins), "ToolChange", "StaminaChange"));
+  EXPECT_THAT(Bus().seen,
+              ElementsAre("CoinChange " + std::to_string(after.coins), "ToolChange", "StaminaChange"));
   EXPECT_THAT(EventNames(), testing::IsSupersetOf({"iap_pack_4", "PanelGoldShop:"}));
 
   Bus().seen.clear();
@@ -171,7 +176,8 @@ TEST_F(ShopJourney, TheCardScenesShopSellsTheBigPacksAndThePiggyBank) {
   for (int& units : after.tools) units += 2;
   after.undo += 2;
   EXPECT_EQ(Now(), after);
-  EXPECT_THAT(Bus().seen, ElementsAre("CoinChange " + std::to_string(after.coins), "ToolChange", "UndoChange"));
+  EXPECT_THAT(Bus().seen,
+              ElementsAre("CoinChange " + std::to_string(after.coins), "ToolChange", "UndoChange"));
 
   Bus().seen.clear();
   TapOn("PiggyBank/Buy");
