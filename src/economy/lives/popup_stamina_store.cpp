@@ -96,6 +96,7 @@ void PopupStaminaStore::StaminaSchedule() {
 }
 
 void PopupStaminaStore::Refill() {
+  if (granted_) return;
   PlayerData& player = PlayerData::current;
   if (player.cointCount < kRefillPrice) {
     PopupSystem::Instance().ShowPopup(PopupType::PopupGetMoreGems, CurrentPopupBehaviour::Close, true, true,
@@ -107,11 +108,13 @@ void PopupStaminaStore::Refill() {
   player.AddStamina(kRefillLives);
   SerializeEventHandler::SaveData();
   PublishWallet();
+  granted_ = true;
   AcceptEvent.Emit(std::any{});
   CloseInternal();
 }
 
 void PopupStaminaStore::ReceiveLife() {
+  if (granted_) return;
   const Ref<PopupStaminaStore> self = this;
   AdvertisementManager::Instance().ShowRewardedVideo(
       [self] {
@@ -120,6 +123,7 @@ void PopupStaminaStore::ReceiveLife() {
         SerializeEventHandler::SaveData();
         PublishWallet();
         if (self) {
+          self->granted_ = true;
           self->AcceptEvent.Emit(std::any{});
           self->CloseInternal();
         }

@@ -42,6 +42,8 @@ class PopupStaminaStore : public PopupBase {
   void BuyInfinityLife();
 
  private:
+  /// Set once the store has given lives and closes itself: a second tap on its way out buys nothing.
+  bool granted_ = false;
   Stamina* stamina_ = nullptr;
   int staminaRemainingTime_ = 0;
   std::string timeText_;
