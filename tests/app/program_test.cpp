@@ -103,7 +103,8 @@ TEST_F(Programs, TheGameRunsWithoutASoundDeviceAndQuitsOnASignal) {
 TEST_F(Programs, TheDriverGoesOnAfterMalformedCommandsAndSavesAtTheEnd) {
   const Lines malformed = {"",          "dance",      "wait",       "wait -1",    "wait nan",
                            "wait 1e99", "wait 1 2",   "tap 1",      "tap x y",    "network maybe",
-                           "quit now",  "pref a 1.5", "popup Nope", "panel \xff", "shot /dev/null/a.png"};
+                           "quit now",  "pref a 1.5", "popup Nope", "panel \xff", "shot /dev/null/a.png",
+                           "wheel 1 2", "key tab",    "type",       "type hello"};
   {
     std::ofstream script(Folder() / "script");
     for (const std::string& line : malformed) script << line << '\n';

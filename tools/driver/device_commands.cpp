@@ -27,6 +27,25 @@ void RunDrag(Call& call) {
   call.driver.Drag(from, to, seconds);
 }
 
+void RunWheel(Call& call) {
+  const Vec2 point = call.arguments.Point();
+  const double notches = call.arguments.Number(-100, 100);
+  call.arguments.End();
+  call.driver.Wheel(point, static_cast<float>(notches));
+}
+
+void RunType(Call& call) {
+  const std::string text = call.arguments.Rest();
+  if (!call.driver.platform.window.TakesText()) throw std::runtime_error("no text field has the focus");
+  call.driver.Type(text);
+}
+
+void RunKey(Call& call) {
+  const bool erase = call.arguments.Choice("backspace", "return");
+  call.arguments.End();
+  call.driver.PressKey(erase ? Key::Backspace : Key::Return);
+}
+
 void ShiftClock(Call& call) {
   const double seconds = call.arguments.Number(-kLongestShift, kLongestShift);
   call.arguments.End();
@@ -82,7 +101,9 @@ constexpr Command kCommands[] = {
     {"tap", "X Y", RunTap},
     {"drag", "X1 Y1 X2 Y2 SECONDS", RunDrag},
     {"back", "", [](Call& call) { call.driver.Back(); }},
-    {"type", "TEXT", [](Call& call) { call.driver.Type(call.arguments.Rest()); }},
+    {"wheel", "X Y NOTCHES", RunWheel},
+    {"type", "TEXT", RunType},
+    {"key", "backspace|return", RunKey},
     {"pause", "", [](Call& call) { call.driver.Pause(); }},
     {"resume", "", [](Call& call) { call.driver.Resume(); }},
     {"quit", "", [](Call& call) { call.driver.engine().Quit(); }},

@@ -63,6 +63,15 @@ void Simulation::Drag(Vec2 from, Vec2 to, double seconds) {
   Point(Event::PointerUp, to);
 }
 
+void Simulation::Wheel(Vec2 point, float notches) {
+  platform.window.Push({.type = Event::Wheel, .x = point.x, .y = point.y, .wheel = notches});
+  RunFrames(1);
+}
+
+void Simulation::PressKey(Key key) {
+  Send({.type = Event::KeyDown, .key = key});
+}
+
 void Simulation::Back() {
   Send({.type = Event::KeyDown, .key = Key::Back});
 }

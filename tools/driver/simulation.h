@@ -36,10 +36,13 @@ class Simulation {
   /// Presses for a frame and releases.
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
+  /// Turns the wheel at a point by notches, positive away from the player, and runs a frame.
+  void Wheel(Vec2 point, float notches);
 
   /// These take effect in a frame of no length.
   void Back();
   void Type(std::string text);
+  void PressKey(Key key);
   void Pause();
   void Resume();
 

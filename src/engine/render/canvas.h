@@ -11,6 +11,9 @@ class Canvas : public Component {
  public:
   Sorting sorting;
 
+  /// How many pixels of a sprite make one unit of the canvas, for graphics that size themselves by it.
+  float referencePixelsPerUnit = 100;
+
   void SetCamera(Camera& camera);
 
   /// Its own camera, else that of the canvas above it, else the main camera.

@@ -37,7 +37,7 @@ void Node::SetParent(Node* parent, bool keepWorldPlace) {
     SetPosition(position);
     SetRotation(rotation);
     const Vec3 parentScale = parent->WorldScale();
-    if (parentScale.x * parentScale.y * parentScale.z != 0) scale_ = scale / parentScale;
+    if (parentScale.x * parentScale.y * parentScale.z != 0) scale_ = scale / parentScale / squeeze_;
   }
   RefreshActivity();
 }

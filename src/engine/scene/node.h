@@ -110,6 +110,10 @@ class Node final : public Object {
 
   /// A factor on top of the scale, which tweens neither see nor change: how a held button sinks.
   void SetSqueeze(float factor) { squeeze_ = factor; }
+  float Squeeze() const { return squeeze_; }
+
+  /// The scale as it is drawn and hit: the local scale times the squeeze.
+  Vec3 ShownScale() const { return scale_ * squeeze_; }
 
   Vec3 LocalAngles() const { return angles_; }
   void SetLocalAngles(Vec3 degrees);

@@ -41,14 +41,15 @@ void Node::SetRotation(Quat rotation) {
 }
 
 Vec3 Node::WorldScale() const {
-  return parent_ ? parent_->WorldScale() * scale_ : scale_;
+  return parent_ ? parent_->WorldScale() * ShownScale() : ShownScale();
 }
 
 Mat4 Node::LocalMatrix() const {
+  const Vec3 scale = ShownScale();
   Mat4 matrix = angles_ == Vec3(0) ? Mat4(1) : glm::mat4_cast(rotation_);
-  matrix[0] *= scale_.x;
-  matrix[1] *= scale_.y;
-  matrix[2] *= scale_.z;
+  matrix[0] *= scale.x;
+  matrix[1] *= scale.y;
+  matrix[2] *= scale.z;
   matrix[3] = Vec4(position_, 1);
   return matrix;
 }
@@ -58,14 +59,15 @@ Mat4 Node::WorldMatrix() const {
 }
 
 Vec3 Node::ToWorld(Vec3 localPoint) const {
-  const Vec3 inParent = position_ + rotation_ * (scale_ * localPoint);
+  const Vec3 inParent = position_ + rotation_ * (ShownScale() * localPoint);
   return parent_ ? parent_->ToWorld(inParent) : inParent;
 }
 
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
   const Vec3 inParent = parent_ ? parent_->ToLocal(worldPoint) : worldPoint;
+  const Vec3 scale = ShownScale();
   Vec3 point = glm::inverse(rotation_) * (inParent - position_);
-  for (int axis = 0; axis < 3; ++axis) point[axis] = scale_[axis] == 0 ? 0 : point[axis] / scale_[axis];
+  for (int axis = 0; axis < 3; ++axis) point[axis] = scale[axis] == 0 ? 0 : point[axis] / scale[axis];
   return point;
 }
 

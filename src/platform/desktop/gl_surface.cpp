@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,6 +23,21 @@ constexpr float kDisplayShare = 0.92f;
 bool FellBackOnBlindDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Only the display systems that the environment names are tried, so that the others print nothing of their
+// own. Answers whether there is one.
+bool ChooseDisplaySystem() {
+  if (IsSet("SDL_VIDEODRIVER")) return true;
+  const bool wayland = IsSet("WAYLAND_DISPLAY") && IsSet("XDG_RUNTIME_DIR");
+  const bool x11 = IsSet("DISPLAY");
+  if (wayland != x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland" : "x11");
+  return wayland || x11;
 }
 
 PixelSize FitToDisplay(PixelSize size) {
@@ -60,6 +76,9 @@ GlSurface::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
+  if (kind == Kind::OnDisplay && !ChooseDisplaySystem()) {
+    throw std::runtime_error("There is no display to open a window on");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   if (FellBackOnBlindDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -20,12 +20,15 @@ class OffscreenWindow : public Window {
 
   std::optional<WindowEvent> PollEvent() override;
   PixelSize Size() const override { return size; }
-  void SetTextInput(bool) override {}
+  void SetTextInput(bool enabled) override { takesText = enabled; }
+  // Whether a text field has the focus.
+  bool TakesText() const { return takesText; }
   Gpu& GetGpu() override;
   void Present() override {}
 
  private:
   PixelSize size;
+  bool takesText = false;
   std::deque<WindowEvent> events;
   std::unique_ptr<GlSurface> surface;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace tavik {
+class Image;
+struct Sprite;
+}  // namespace tavik
+
+namespace tavik::Brisolt::UIExtensions {
+
+/// A switch that shows one sprite when on and another when off. A click turns it over and tells `onChanged`.
+class ToggleButton : public Component {
+ public:
+  bool isOn = false;
+  const Sprite* spriteOn = nullptr;
+  const Sprite* spriteOff = nullptr;
+  Ref<Image> image;
+  Signal<> onChanged;
+
+  /// What takes the clicks; its own node when not set.
+  Ref<Node> selectTransform;
+
+  bool IsOn() const { return isOn; }
+  void SetIsOn(bool on) { isOn = on; }
+
+  /// Sets the state and shows its sprite, without telling `onChanged`.
+  void SetState(bool state);
+
+  void OnCreate() override;
+
+ private:
+  void Toggle();
+};
+
+}  // namespace tavik::Brisolt::UIExtensions
