@@ -210,5 +210,20 @@ TEST_F(ShopJourney, TheCardScenesShopShowsTheStoredHostOffersWithAWorkingButton)
   })) << testing::PrintToString(reports);
 }
 
+TEST_F(ShopJourney, TheInLevelMenuSendsAPlayerWithoutLivesToTheLivesStoreAndBack) {
+  AtHome();
+  InCardScene();
+  Player().stamina.count = 0;
+  Open("PopupMenu");
+  TapOn("PopupMenu/Window/Replay");
+  Wait(0.5);
+  EXPECT_EQ(OpenPopups(), (Names{"PopupMenu", "PopupStaminaStore"}));
+  Wait(0.5);
+  TapOn("Video/Watch");
+  WatchVideo();
+  EXPECT_EQ(Player().stamina.count, 1);
+  EXPECT_EQ(OpenPopups(), Names{"PopupMenu"});
+}
+
 }  // namespace
 }  // namespace tavik
