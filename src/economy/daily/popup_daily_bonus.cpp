@@ -84,7 +84,7 @@ void PopupDailyBonus::Show() {
     closeAction_ = [this] { CloseInternal(); };
     if (nextRewardTime) nextRewardTime->node().SetActive(true);
     if (rewardAvailable) rewardAvailable->SetActive(false);
-    countdown_ = StartRoutine(Countdown());
+    RestartCountdown();
   }
   if (closeButton && dailyBonusUIPack.empty()) {
     closeButton->onClick.Connect(this, [this] {
@@ -150,7 +150,11 @@ void PopupDailyBonus::X2BonusPressed() {
   video->Ask(
       "daily_bonus",
       [self] {
-        if (!self) return;
+        if (!self) {  // the popup has gone meanwhile
+          GrantToday(2, nameforTracking);
+          RecordClaim("watch_ads");
+          return;
+        }
         self->ReceiveDailyBonus(2);
         self->Claimed("watch_ads");
       },
@@ -160,18 +164,26 @@ void PopupDailyBonus::X2BonusPressed() {
 }
 
 void PopupDailyBonus::Claimed(const char* parameter) {
+  RecordClaim(parameter);
+  UpdateDailyBonusUIPack();
+}
+
+void PopupDailyBonus::RecordClaim(const char* parameter) {
   DailyBonusUtility::SaveLastReceiveTimeAsPresent();
   DailyBonusUtility::IncreaseCurrentDay();
   SerializeEventHandler::SaveData();
-  UpdateDailyBonusUIPack();
   LogAnalyticsEvent("daily_bonus", {{parameter, "true"}});
 }
 
 void PopupDailyBonus::ReceiveDailyBonus(int multiplier) {
+  GrantToday(multiplier, node().name);
+}
+
+void PopupDailyBonus::GrantToday(int multiplier, const std::string& popupName) {
   AudioManager::Play_SFX(AudioClipId::DailyBonus);
   const int day = DailyBonusUtility::GetCurrentDay();
   const Ref<PopupReward> popup = OpenRewardPopup();
-  const std::string coinPosition = day == kLastDay ? nameforTracking : node().name;
+  const std::string coinPosition = day == kLastDay ? nameforTracking : popupName;
   Grant(DailyGiftOf(day), multiplier, popup.Get(), coinPosition);
   if (day == kLastDay) ReportDaySeven();
 }

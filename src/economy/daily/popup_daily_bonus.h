@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/popups/popup_base.h"
@@ -43,6 +44,9 @@ class PopupDailyBonus : public PopupBase {
 
  private:
   void Claimed(const char* parameter);
+  /// The claim's grant and its record, which also stand when the popup has gone during a video.
+  static void GrantToday(int multiplier, const std::string& popupName);
+  static void RecordClaim(const char* parameter);
   void RestartCountdown();
   Routine Countdown();
 

@@ -81,7 +81,16 @@ void PopupFreeGemAds::UpdateRewardPack() {
 void PopupFreeGemAds::WatchAds() {
   if (!canWatchAds || !video) return;
   canWatchAds = false;
-  video->Ask("free_gem_ads", Guard([this] { OnRewardSucessful(); }), Guard([this] { OnVideoFailed(); }));
+  const Ref<PopupFreeGemAds> self = this;
+  video->Ask(
+      "free_gem_ads",
+      [self] {
+        if (self) return self->OnRewardSucessful();
+        GrantStep();  // the popup has gone meanwhile
+        GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, PlayerData::current.cointCount);
+        GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
+      },
+      Guard([this] { OnVideoFailed(); }));
 }
 
 void PopupFreeGemAds::OnVideoFailed() {
@@ -96,16 +105,8 @@ void PopupFreeGemAds::OnRewardSucessful() {
   PlayerData& player = PlayerData::current;
   const int before = player.cointCount;
   const int step = FreeGemAdsUtility::GetRewardCounter();
-
-  bool& sentLastStep = player.tempData.push_freeGems7th_event;
-  if (step == kLastStep && !sentLastStep) {
-    sentLastStep = true;
-    LogAnalyticsEvent("feature_selected_predict_ad_gem_end");
-  }
   const int coins = FreeGemAdsUtility::GetCurrentRewardCount();
-  FreeGemAdsUtility::RewardCurrent();
-  FreeGemAdsUtility::IncreaseFreeGemAdCounter();
-  SerializeEventHandler::SaveData();
+  GrantStep();
   AudioManager::Play_SFX(AudioClipId::DailyBonus);
 
   const float delay = collectParticles ? collectParticles->GetParticleMoveDuration() : kCountDelay;
@@ -130,6 +131,17 @@ void PopupFreeGemAds::OnRewardSucessful() {
   GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
   GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
   LogAnalyticsEvent("Free_gem_ads", {{"Rewarded_video_status", "true"}});
+}
+
+void PopupFreeGemAds::GrantStep() {
+  bool& sentLastStep = PlayerData::current.tempData.push_freeGems7th_event;
+  if (FreeGemAdsUtility::GetRewardCounter() == kLastStep && !sentLastStep) {
+    sentLastStep = true;
+    LogAnalyticsEvent("feature_selected_predict_ad_gem_end");
+  }
+  FreeGemAdsUtility::RewardCurrent();
+  FreeGemAdsUtility::IncreaseFreeGemAdCounter();
+  SerializeEventHandler::SaveData();
 }
 
 void PopupFreeGemAds::StreamCoins(Node& from) {

@@ -43,6 +43,8 @@ class PopupFreeGemAds : public PopupBase {
 
  private:
   void OnVideoFailed();
+  /// The grant of the current step and the move to the next, which also stand when the popup has gone.
+  static void GrantStep();
   void StreamCoins(Node& from);
   Routine CoinSounds(int limit);
 

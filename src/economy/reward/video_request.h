@@ -14,8 +14,8 @@ class VideoRequest : public Component {
 
   bool IsPending() const { return pending_; }
 
-  /// Asks for a video unless one is under way. `onSuccess` and `onFailure` run at most once, and only while
-  /// this component lives.
+  /// Asks for a video unless one is under way. Each callback runs at most once: `onFailure` only while this
+  /// component lives, `onSuccess` whenever the video pays.
   void Ask(const std::string& placement, Action onSuccess, Action onFailure);
 
   void OnCreate() override;
