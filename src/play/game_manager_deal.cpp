@@ -2,6 +2,7 @@
 
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/load_scene.h"
+#include "core/panels/panel_manager.h"
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
@@ -23,6 +24,7 @@
 namespace tavik {
 namespace {
 
+constexpr int kLastLevel = 500;
 constexpr float kLoadPause = 0.2f;
 constexpr float kDealFlight = 0.6f;
 constexpr float kDealTurnFaceDown = 0.5f;
@@ -52,6 +54,8 @@ void SetDepth(Node& node, float depth) {
 
 void GameManager::Initialize() {
   if (stage > 0) DataManager::stage = stage;
+  // After the last level is won, the next one to play stays the last.
+  DataManager::stage = std::clamp(DataManager::stage, 1, kLastLevel);
   StartRoutine(InitializeMap());
 }
 
@@ -154,6 +158,7 @@ void GameManager::SetMap() {
                                              : Vec2(tableCardPos[tableCardCount]);
         card->endPos = {at.x, at.y, -kCardHigh * layer};
         card->endAngle = tableCardAngle.empty() ? Vec3(0) : tableCardAngle[tableCardCount];
+        card->endAngle.z = UprightAngle(card->endAngle.z);
         card->SetCard(code);
         card->x = layer;
         card->y = row;
@@ -331,7 +336,9 @@ Routine GameManager::SetCardPressed() {
 
   PlayEvents::unLockTool.Emit();
   if (!handCardList.empty()) PickHandCard();
-  canTouch = true;
+  // A panel that the unlock opened keeps the board closed until it leaves.
+  const bool panelOpen = PanelManager::instance && !PanelManager::instance->panelStack.empty();
+  canTouch = !panelOpen;
   SetUiInput(true);
 }
 

@@ -90,6 +90,48 @@ TEST_F(RoomBundles, ShippedAreFiveRoomsInAChain) {
   EXPECT_LE(table.data.back().nextRoomId, 0);
 }
 
+// Every room that is in the game: ten items or more, three variants that are drawn and framed, a free one
+// for each item, and prices that make the first room about fifteen wins and all five about three hundred.
+TEST_F(RoomBundles, ShippedAreWholeAndPricedForTheirPlaceInTheStory) {
+  RoomDataTable& table = RoomDataTable::Instance();
+  int totalFlowers = 0;
+  int roomsInTheGame = 0;
+  for (RoomData& room : table.data) {
+    if (!Resources::Exists("rooms/" + room.assetBundleName + ".json")) continue;
+    ++roomsInTheGame;
+    AssetBundle* bundle = room.GetAssetBundle();
+    ASSERT_NE(bundle, nullptr) << room.assetBundleName;
+    Node* made = InstantiateRoom(*bundle, NewNode());
+    ASSERT_NE(made, nullptr) << room.assetBundleName;
+
+    const auto& items = made->Find("items")->Children();
+    EXPECT_GE(items.size(), 10u) << room.assetBundleName;
+    int flowers = 0;
+    for (const auto& node : items) {
+      const DesignItemView& item = *node->Get<DesignItemView>();
+      const DesignItemData& data = *item.primaryData;
+      EXPECT_EQ(item.GetVariantCount(), 3) << data.id;
+      EXPECT_NE(data.variantUnlockedBits, 0) << data.id << " has no free variant";
+      for (int n = 1; n <= 3; ++n) {
+        EXPECT_TRUE(Sprites::Find(ThumbnailPath(*bundle, data.id + "_" + std::to_string(n) + "_mini")))
+            << data.id;
+      }
+      flowers += data.costToUnlock.value;
+    }
+    if (room.id == PlayerHomeDesignData::kFirstRoomId) {
+      const DesignItemData& first = *items.front()->Get<DesignItemView>()->primaryData;
+      EXPECT_EQ(first.displayName, "Flowers");
+      EXPECT_EQ(first.costToUnlock.value, 1);
+      EXPECT_NEAR(flowers, 15, 2);
+    }
+    totalFlowers += flowers;
+  }
+  EXPECT_GE(roomsInTheGame, 1);
+  if (roomsInTheGame == 5) {
+    EXPECT_NEAR(totalFlowers, 300, 30);
+  }
+}
+
 TEST(CameraFitting, GivesPortraitScreensTheTallestViewAndWideOnesLess) {
   const RoomFitScreen fit;
   EXPECT_FLOAT_EQ(CameraSetup::OrthoSizeFor(fit, 720.0f / 1280), 35);

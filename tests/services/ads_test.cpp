@@ -27,6 +27,8 @@ class Ads : public JourneyTest {
  protected:
   Ads() {
     BootToHome();
+    // The home asks for an interstitial when the player idles there; the tests that want it say so.
+    Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::None;
     PlayerData::current.solitaireData.lastLevelPlay = 10;
     Reports();
   }
@@ -94,7 +96,6 @@ TEST_P(AdGates, DecideWhichKindsShow) {
 INSTANTIATE_TEST_SUITE_P(Players, AdGates, testing::Range(0, 6));
 
 TEST_F(Ads, AnInterstitialClosesOnceWhateverHappens) {
-  Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::None;  // the home asks when idle
   EXPECT_TRUE(ShowsInterstitial());
   EXPECT_THAT(Reports(), Contains(R"(second_analytics Interstitial: {"json":"{\"Position\":\"replay\"}"})"));
   Wait(58);

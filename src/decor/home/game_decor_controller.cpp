@@ -6,6 +6,7 @@
 #include "core/player/model.h"
 #include "core/popups/popup_system.h"
 #include "decor/home/camera_setup.h"
+#include "decor/home/decor_blur_image_manager.h"
 #include "decor/hud/game_ui_transition_director.h"
 #include "decor/hud/home_popups.h"
 #include "decor/hud/ui_transition_event_id.h"
@@ -31,8 +32,7 @@ void GameDecorController::OnCreate() {
 bool GameDecorController::BuildRoom() {
   PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
   roomData = RoomDataTable::Instance().GetRoomDataWithId(home.currentRoomId);
-  currentRoomData = home.GetUnlockedRoomData(home.currentRoomId);
-  if (!roomData || !currentRoomData) {
+  if (!roomData || !home.GetUnlockedRoomData(home.currentRoomId)) {
     FailRoom(fmt::format("The home has no room {}", home.currentRoomId));
     return false;
   }
@@ -45,7 +45,7 @@ bool GameDecorController::BuildRoom() {
     return false;
   }
   RoomAssetBundleManager::Instance().AddObject(roomData->assetBundleName, *room);
-  ++currentRoomData->enterTimeCount;
+  ++CurrentRoomData()->enterTimeCount;
 
   if (cameraSetup) layout.fit ? cameraSetup->Execute(*layout.fit) : cameraSetup->Execute();
 
@@ -69,6 +69,10 @@ bool GameDecorController::BuildRoom() {
   Model::Instance().UpdateCurrentRoomItemData(records);
   roomLoaded_ = true;
   return true;
+}
+
+UnlockedRoomData* GameDecorController::CurrentRoomData() const {
+  return roomData ? PlayerData::current.homeDesignData.GetUnlockedRoomData(roomData->id) : nullptr;
 }
 
 void GameDecorController::FailRoom(const std::string& why) {
@@ -128,6 +132,18 @@ void GameDecorController::OnPopupClear() {
 void GameDecorController::ShowPopupMatch3Preparing() {
   const bool canPlay = PlayerData::current.stamina.Available();
   OpenHomePopup(canPlay ? PopupType::PopupGameStart : PopupType::PopupStaminaStore);
+}
+
+void GameDecorController::PrepareBgTexture() {
+  if (PrepareBgTextureEvent) PrepareBgTextureEvent();
+  Camera* camera = Camera::Main();
+  if (!camera || !instance) return;
+
+  // The camera draws into the picture for one frame, and then to the screen again.
+  camera->targetTexture = DecorBlurImageManager::GetSourceTexture();
+  instance->Invoke(0, [shot = Ref<Camera>(camera)] {
+    if (shot) shot->targetTexture = nullptr;
+  });
 }
 
 void GameDecorController::Update() {

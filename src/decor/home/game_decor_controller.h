@@ -36,19 +36,21 @@ class GameDecorController : public Component {
   Ref<Text> roomFailureText;  // shown when the room cannot be built
 
   RoomData* roomData = nullptr;
-  UnlockedRoomData* currentRoomData = nullptr;
+  /// The saved record of the room on screen; looked up afresh, since unlocking a room moves the records.
+  UnlockedRoomData* CurrentRoomData() const;
   std::vector<DesignItemView*> items;
   Ref<IconTouchHandler> tutorialIconTouchHandler;
 
   /// How many unlocks pass without a random story line.
   int randomUnlockDialogsCount = 0;
-  /// Set from launch until the first level is started from the pre-level popup.
-  static inline bool sessionStart = true;
   /// How many start-up offers were the coin store or the starter pack, over the whole run.
   static inline int popupStartCount = 0;
 
   /// Run before the background is taken for a blur: the lock icons hide at once.
   static inline Action PrepareBgTextureEvent;
+
+  /// Hides the lock icons and takes the next frame of the room into the blur's source picture.
+  static void PrepareBgTexture();
 
   void OnCreate() override;
   void Start() override;

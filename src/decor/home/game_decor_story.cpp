@@ -14,6 +14,7 @@
 #include "decor/items/design_controller.h"
 #include "decor/rooms/room_data_table.h"
 #include "engine/base/random.h"
+#include "play/game_manager.h"
 #include "services/ads/inactivity_interstitial.h"
 #include "services/analytics/step_reports.h"
 
@@ -24,7 +25,7 @@ constexpr int kOfferChancePercent = 50;
 
 /// Whether the player has started no level yet in this launch.
 bool BeforeFirstLevelOfLaunch() {
-  return GameDecorController::sessionStart;
+  return GameManager::sessionStart;
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void GameDecorController::Start() {
 }
 
 void GameDecorController::StartFirstVisit() {
-  const bool firstVisit = currentRoomData->boughtItemData.empty() && currentRoomData->enterTimeCount == 1 &&
+  const UnlockedRoomData& room = *CurrentRoomData();
+  const bool firstVisit = room.boughtItemData.empty() && room.enterTimeCount == 1 &&
                           Model::Instance().playRoomData.id == PlayerHomeDesignData::kFirstRoomId;
   if (!firstVisit) return;
   ShowStartDialogs();
@@ -56,10 +58,12 @@ void GameDecorController::StartFirstVisit() {
 }
 
 void GameDecorController::PlayMusic() {
-  if (!AudioManager::instance) return;
-  AudioManager& audio = *AudioManager::instance;
-  if (!audio.musicSource || !audio.musicSource->IsPlaying())
+  AudioManager& audio = AudioManager::Instance();
+  if (!audio.musicSource || !audio.musicSource->IsPlaying()) {
+    // No song of the collection is chosen yet, so the home plays its own tune, as its scene starts it.
     audio.Set_BGMusic(audio.GetClip(AudioClipId::DecorMusic));
+    audio.PlayCurrentMusic(false);
+  }
 
   const PlayerSetting& setting = PlayerData::current.playerSetting;
   AudioSettingInterface::SetMusicEnabled(setting.musicSetting);
@@ -119,13 +123,13 @@ void GameDecorController::OnItemUnlocked(DesignItemView& item) {
   }
 
   if (!designController->IsAllItemsUnlock()) return;
-  ReportRoomUnlock(currentRoomData->roomId);
+  ReportRoomUnlock(roomData->id);
   if (lineShowing || ShowEndDialogs()) return;  // the celebration follows the lines
   PlayPostDecorCompleteEffect();
 }
 
 void GameDecorController::PlayPostDecorCompleteEffect() {
-  if (AudioManager::instance) AudioManager::instance->CrossOut(1, false);
+  AudioManager::Instance().CrossOut(1, false);
   designController->IsTouchEnabled = false;
   Invoke(kCelebrationHudDelay, [this] {
     if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
@@ -137,7 +141,7 @@ void GameDecorController::PlayPostDecorCompleteEffect() {
 void GameDecorController::FinishCelebration() {
   designController->IsTouchEnabled = true;
   if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(true);
-  if (AudioManager::instance) AudioManager::instance->CrossIn(3).Delay(1.5f);
+  AudioManager::Instance().CrossIn(3).Delay(1.5f);
 
   const int rooms = static_cast<int>(RoomDataTable::Instance().data.size());
   if (Model::Instance().playRoomData.id < rooms)

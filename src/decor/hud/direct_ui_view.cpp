@@ -78,7 +78,6 @@ void DirectUIView::GateStarChest() {
     starChestButton->node().SetActive(false);
     return;
   }
-  // The star chest's steps and claim belong to the star chest itself; until it answers, nothing resets.
   if (starChestAvailable()) {
     starChestButton->onClick.Connect(this, [this] { ClaimStarChest(); });
     return;

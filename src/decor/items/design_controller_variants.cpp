@@ -8,6 +8,7 @@
 #include "decor/effects/design_item_effect_controller.h"
 #include "decor/items/design_controller.h"
 #include "decor/rooms/room_data_table.h"
+#include "decor/rooms/room_template.h"
 #include "decor/views/variant_selecting_ui_view.h"
 #include "services/ads/advertisement_manager.h"
 
@@ -20,7 +21,7 @@ constexpr const char* kVideoPlacement = "unlock_decor_item";
 const Sprite* Thumbnail(AssetBundle* bundle, const std::string& id, int n) {
   if (!bundle) return nullptr;
   const std::string name = id + "_" + std::to_string(n);
-  if (const Sprite* mini = Sprites::Find(bundle->SpritePath(name + "_mini"))) return mini;
+  if (const Sprite* mini = Sprites::Find(ThumbnailPath(*bundle, name + "_mini"))) return mini;
   return Sprites::Find(bundle->SpritePath(name));
 }
 

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 constexpr Vec2 kDrawingSize{720, 1280};
 constexpr float kUnitsPerWorldUnit = kDrawingSize.y / 70;
 // The lock icon: a lotus on a white disc, since flowers buy the item.
-constexpr float kIconSize = 96;
+constexpr float kIconSize = 84;
 constexpr const char* kIconSprite = "ui/white_circle";
 constexpr const char* kIconMark = "ui/flower";
 constexpr float kIconMarkShare = 0.72f;
@@ -102,7 +102,7 @@ void AddItem(const AssetBundle& bundle, const Json& json, Node& items, int order
     item.subVisuals.push_back(visual);
 
     Node& sub = node.AddChild("sub" + std::to_string(part));
-    AddPicture(sub, nullptr, order * 4 + part);
+    AddPicture(sub, nullptr, json.value("drawOrder", order) * 4 + part);
     sub.Add<PolygonCollider>();
   }
 
@@ -158,6 +158,14 @@ void Build(const AssetBundle& bundle, const Json& description, Node& room, RoomL
 }
 
 }  // namespace
+
+std::string ThumbnailPath(const AssetBundle& bundle, const std::string& name) {
+  const Json& room = bundle.Description().value(RoomData::kRoomName, Json::object());
+  if (!room.contains("thumbnails")) return bundle.SpritePath(name);
+  const std::string& path = bundle.Path();
+  const std::string folder = path.substr(0, path.rfind('/') + 1) + room["thumbnails"].get<std::string>();
+  return folder + "/" + name;
+}
 
 Node* InstantiateRoom(const AssetBundle& bundle, Node& parent, RoomLayout* layout) {
   Node& room = parent.AddChild(RoomData::kRoomName);

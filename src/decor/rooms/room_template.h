@@ -20,6 +20,10 @@ struct RoomLayout {
   std::optional<RoomFitScreen> fit;
 };
 
+/// The name under which the sprites know a thumbnail of the bundle: its description may keep them in a
+/// folder of their own beside the room's, "thumbnails": "living_thumbs".
+std::string ThumbnailPath(const AssetBundle& bundle, const std::string& name);
+
 /// Makes the room's object "room" under `parent`, with its backdrop and its child "items": one
 /// `DesignItemView` each, with its parts "sub0"... and its lock icon "icon". Null, with the fault logged,
 /// when the description is not a room.

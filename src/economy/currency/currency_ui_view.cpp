@@ -2,8 +2,8 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
-#include "core/popups/popup_system.h"
 #include "core/utility/date_time_utility.h"
+#include "decor/hud/home_popups.h"
 #include "engine/tween/tweens.h"
 
 namespace tavik {
@@ -118,18 +118,22 @@ void CurrencyUIView::PlayChangeCoinAnim(float duration, int delta) {
   UpdateCoinAnim({std::max(0, coinCount + delta), static_cast<int>(duration * 1000)});
 }
 
+void CurrencyUIView::PlayChangeFlowerAnim(float duration, int delta) {
+  UpdateFlowerAnim({std::max(0, FlowerCount + delta), static_cast<int>(duration * 1000)});
+}
+
 void CurrencyUIView::OnCoinClicked() {
-  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupCoinStore).Open();
+  OpenHomePopup(PopupType::PopupCoinStore);
 }
 
 void CurrencyUIView::OnFlowerClicked() {
-  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupRequirePlayMatch3).Open();
+  OpenHomePopup(PopupType::PopupRequirePlayMatch3);
 }
 
 void CurrencyUIView::OnStaminaClicked() {
   Stamina& lives = PlayerData::current.stamina;
   if (lives.IsFull() || lives.GetInfinityRemainingTime() > 0) return;
-  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupStaminaStore).Open();
+  OpenHomePopup(PopupType::PopupStaminaStore);
 }
 
 }  // namespace tavik

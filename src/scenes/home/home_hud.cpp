@@ -8,9 +8,11 @@
 namespace tavik {
 namespace {
 
-constexpr float kBarY = -44;   // from the top edge
-constexpr float kSideX = 56;   // from the side edges
-constexpr float kPlayY = 140;  // above the bottom banner
+constexpr float kBarY = -44;        // from the top edge
+constexpr float kSideX = 50;        // from the side edges
+constexpr float kPlayY = 140;       // above the bottom banner
+constexpr float kSideScale = 0.8f;  // the side buttons leave the room's corners free
+constexpr float kSideStep = 90;
 
 /// Anchored to a point of the canvas's edge, so that the HUD can slide it out past that edge.
 Node& Pin(Node& node, Vec2 anchor, Vec2 at) {
@@ -26,6 +28,7 @@ Button& AddSideButton(Node& canvas, const std::string& name, const std::string& 
   glyph.sprite = Sprites::Get(icon);
   glyph.preserveAspect = true;
   Pin(button.node(), anchor, at);
+  button.node().SetLocalScale(kSideScale);
   return button;
 }
 
@@ -79,13 +82,14 @@ DirectUIView& BuildHud(Node& canvas, CurrencyUIView& currencyBar) {
   hud.hardLevelSprite = Sprites::Get("ui/button_rose");
 
   using enum Kit::Tone;
+  const auto row = [](int i) { return -130 - kSideStep * i; };
   hud.settingButton = Kit::AddRoundButton(hudNode, "Settings", "settings", Blue, {});
-  Pin(hud.settingButton->node(), {0, 1}, {kSideX, -140});
-  hud.policyBtn = AddSideButton(hudNode, "RemoveAds", "ui/no_ads", Orange, {0, 1}, {kSideX, -250});
-  hud.likeFanpageButton = AddSideButton(hudNode, "SocialPage", "ui/heart", Rose, {0, 1}, {kSideX, -360});
-  hud.starChestButton = AddSideButton(hudNode, "StarChest", "ui/star", Orange, {0, 1}, {kSideX, -470});
-  hud.specialPackButton = AddSideButton(hudNode, "SpecialPack", "ui/clock", Blue, {1, 1}, {-kSideX, -140});
-  hud.dailybonusButton = AddSideButton(hudNode, "DailyBonus", "ui/gift", Green, {1, 1}, {-kSideX, -250});
+  Pin(hud.settingButton->node(), {0, 1}, {kSideX, row(0)}).SetLocalScale(kSideScale);
+  hud.policyBtn = AddSideButton(hudNode, "RemoveAds", "ui/no_ads", Orange, {0, 1}, {kSideX, row(1)});
+  hud.likeFanpageButton = AddSideButton(hudNode, "SocialPage", "ui/heart", Rose, {0, 1}, {kSideX, row(2)});
+  hud.starChestButton = AddSideButton(hudNode, "StarChest", "ui/star", Orange, {0, 1}, {kSideX, row(3)});
+  hud.specialPackButton = AddSideButton(hudNode, "SpecialPack", "ui/clock", Blue, {1, 1}, {-kSideX, row(0)});
+  hud.dailybonusButton = AddSideButton(hudNode, "DailyBonus", "ui/gift", Green, {1, 1}, {-kSideX, row(1)});
 
   Node& bottom = Pin(Kit::AddBox(hudNode, "Bottom", {}, {720, 260}), {0.5f, 0}, {0, kPlayY + 65});
   hud.Bottom = bottom;

@@ -3,6 +3,8 @@
 #include "decor/rooms/popup_reward_new_room.h"
 #include "decor/rooms/room_scroll_page_view.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 
@@ -11,17 +13,22 @@ namespace {
 
 constexpr float kPageSpacing = 440;
 constexpr Vec2 kPageSize{340, 340};
+constexpr float kRowHeight = 420;
 
 Node& BuildPage(Node& parent) {
-  Node& holder = Kit::AddBox(parent, "Page" + std::to_string(parent.ChildCount()), {}, kPageSize);
-  holder.SetLocalPosition((parent.ChildCount() - 1) * kPageSpacing, 0);
+  Node& holder =
+      Kit::AddBox(parent, "Page" + std::to_string(parent.ChildCount()), {}, {kPageSpacing, kRowHeight});
 
   Node& face = Kit::AddImage(holder, "Face", "ui/white_circle", {}, kPageSize).node();
   auto& page = face.Add<RoomPageElement>();
   page.button = face.Add<Button>();
   page.boderImage = *face.Get<Image>();
-  page.roomImage = Kit::AddImage(face, "Picture", "ui/white_circle", {}, kPageSize - Vec2(30));
-  page.roomImage->preserveAspect = true;
+
+  // The room's own picture, cut to a disc inside the white rim.
+  Node& window = Kit::AddImage(face, "Window", "ui/white_circle", {}, kPageSize - Vec2(24)).node();
+  window.Add<Mask>(false);
+  page.roomImage =
+      Kit::AddImage(window, "Picture", "ui/white_circle", {0, -40}, {kPageSize.x, kPageSize.x * 16 / 9});
   const auto locked = Material::Make({.shader = Shader::Grey});
   page.roomImage->material = locked;
   page.boderImage->material = locked;
@@ -36,7 +43,7 @@ Node& BuildPage(Node& parent) {
 }  // namespace
 
 RoomScrollPageView& BuildRoomPager(Node& canvas) {
-  Image& sheet = Kit::AddSheet(canvas, "RoomPager", Rgb(0x2b1a0e, 0.82f));
+  Image& sheet = Kit::AddSheet(canvas, "RoomPager", Rgb(0x2b1a0e, 0.95f));
   Node& pager = sheet.node();
   auto& view = pager.Add<RoomScrollPageView>();
   view.distanceToMinScale = kPageSpacing;
@@ -44,13 +51,16 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
   Kit::AddHeading(pager, "Title", "Rooms", {0, 470}, {500, 90}, 64, Kit::Tone::Rose);
   view.lightImage = Kit::AddImage(pager, "Light", "ui/rays", {0, 80}, {620, 620});
 
-  Node& row = Kit::AddBox(pager, "Row", {0, 80}, {720, 420});
+  Node& row = Kit::AddBox(pager, "Row", {0, 80}, {720, kRowHeight});
   Image& dragArea = row.Add<Image>();
   dragArea.color = kClear;
   dragArea.raycastTarget = true;
-  auto& scroll = row.Add<ScrollSnap>();
-  scroll.pageSpacing = kPageSpacing;
-  Node& content = Kit::AddBox(row, "Pages", {}, {720, 420});
+  Node& content = Kit::AddBox(row, "Pages", {}, {720, kRowHeight});
+  auto& layout = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
+  layout.fitWidth = true;
+  // The first and last pages can come to the middle only with this much room beside them.
+  layout.padding.left = layout.padding.right = (kScreenSize.x - kPageSpacing) / 2;
+  auto& scroll = row.Add<ScrollSnapView>();
   scroll.content = content;
   view.scroll = scroll;
   view.pagesParent = content;

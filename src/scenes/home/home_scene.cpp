@@ -23,13 +23,11 @@ namespace {
 // The home camera shows a room of 70 units high.
 constexpr float kHomeHalfHeight = 35;
 
+/// The notice of a room that cannot be opened; hidden until the controller fills it.
 Text& AddRoomFailure(Node& canvas) {
   Node& card = Kit::AddImage(canvas, "RoomFailure", "ui/window", {0, 60}, {600, 320}).node();
-  Text& message = Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
   card.SetActive(false);
-  // The card shows with its message.
-  message.node().SetActive(true);
-  return message;
+  return Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
 }
 
 }  // namespace
@@ -46,6 +44,7 @@ void BuildHomeScene(Node& root) {
   auto& cameraSetup = root.AddChild("CameraSetup").Add<CameraSetup>();
   cameraSetup.cameras = {&camera};
 
+  Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
   AddStarChestToHome(hud);
@@ -78,7 +77,6 @@ void BuildHomeScene(Node& root) {
   decor.designController = design;
   decor.uiTransitionDirector = director;
   decor.roomParent = roomParent;
-  Text& failure = AddRoomFailure(canvas);
   decor.roomFailureText = failure;
 }
 

@@ -24,7 +24,7 @@ ParticleSystem& AddBurst(Node& parent, const std::string& name, const std::strin
       .duration = 0.4f,
       .burstCount = count,
       .lifetime = {0.5f, 0.9f},
-      .size = {0.5f, 1.1f},
+      .size = {1.2f, 2.6f},
       .speed = {2, 7},
       .spin = {-180, 180},
       .colors = {kWhite, Rgb(0xfff1b0), Rgb(0xffc0cb)},
@@ -142,7 +142,7 @@ FlyingCoinsController& BuildCoinFlight(Node& root, Node& source) {
       .duration = 0.6f,
       .rate = 40,
       .lifetime = {0.25f, 0.4f},
-      .size = {1.2f, 1.8f},
+      .size = {2.4f, 3.4f},
       .speed = {0, 1},
       .sizeOverLife = Curve{{0, 1}, {1, 0.4f}},
   });
