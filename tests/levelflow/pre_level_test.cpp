@@ -13,6 +13,9 @@ using testing::HasSubstr;
 class PreLevel : public LevelFlowTest {
  protected:
   Ref<UiPopupLevel> OpenFromHome() {
+    Wait(1);
+    // After a level, the home may greet the player with one of its offers first.
+    if (!OpenPopups().empty()) TapOn("Window/Close");
     TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
   }
