@@ -5,6 +5,7 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
@@ -43,6 +44,7 @@ void BuildGameScene(Node& root) {
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
   BuildLevelFlowPanels(*root.Find("Panels"));
+  BuildEconomyPanels(*root.Find("Panels"));
 }
 
 }  // namespace tavik
