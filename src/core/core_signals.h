@@ -34,6 +34,9 @@ struct CoreSignals {
 
   /// False when a panel opens over the play screen, true when the last one leaves.
   static inline Signal<bool> boardCanTouch;
+
+  /// The tool that the older tool-unlock panel is to show when it is next entered.
+  static inline Signal<int> toolUnlockPanelIndex;
 };
 
 /// How a gain or a loss is named in the tracking signals.

@@ -13,9 +13,14 @@ class Font;
 /// Makes the label of its node, on one of the older screens, follow the stored language.
 class Language : public Component {
  public:
+  using Fonts = std::array<const Font*, kLanguageCount>;
+
+  /// A font for each language of `kLanguageOrder` whose script it draws best.
+  static const Fonts& DefaultFonts();
+
   LanguageTexts textValue;
-  std::array<const Font*, kLanguageCount> textFont{};  // null stands for the default font
-  std::string s;                                       // follows the text in every language
+  Fonts textFont{};  // null stands for the default font
+  std::string s;     // follows the text in every language
 
   void ShowLanguage();
   void Start() override;

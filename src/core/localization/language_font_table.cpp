@@ -1,14 +1,18 @@
 #include "core/localization/language_font_table.h"
 
+#include "engine/text/font.h"
+
 namespace tavik {
 
 const LanguageFontTable& LanguageFontTable::Instance() {
+  // The game's own lettering where it has the letters; the others where the shapes of the script ask for it.
   static const LanguageFontTable instance({
-      {LanguageType::ENGLISH, nullptr},
-      {LanguageType::RUSSIAN, nullptr},
-      {LanguageType::CHINESE, nullptr},
-      {LanguageType::JAPANESE, nullptr},
-      {LanguageType::KOREAN, nullptr},
+      {LanguageType::ENGLISH, Font::Get("Quicksand")},
+      {LanguageType::RUSSIAN, Font::Get("Noto Sans")},
+      {LanguageType::VIETNAMESE, Font::Get("Noto Sans")},
+      {LanguageType::CHINESE, Font::Get("WenQuanYi Micro Hei")},
+      {LanguageType::JAPANESE, Font::Get("WenQuanYi Micro Hei")},
+      {LanguageType::KOREAN, Font::Get("WenQuanYi Micro Hei")},
   });
   return instance;
 }

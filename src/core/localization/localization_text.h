@@ -32,7 +32,9 @@ class LocalizationText : public Component {
   void OnCreate() override;
 
  private:
-  Text& Label() const;
+  Text* Label() const;
+
+  mutable bool warned_ = false;
 };
 
 class LanguageUpdater : public Component {

@@ -16,7 +16,8 @@ constexpr std::string_view kFileName = PlayerData::kFileName;
 
 void Model::Load() {
   PlayerData player = ReadFile();
-  Repair(player, roomExists);
+  Repair(
+      player, roomExists ? roomExists : [](int) { return true; });
 
   if (player.tempData.buyStaminaCooldownReduce) Stamina::StaminaFillDuration = Stamina::kReducedFillDuration;
   if (player.localFirstActiveTime.empty()) {

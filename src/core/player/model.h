@@ -17,8 +17,9 @@ class Model : public Singleton<Model> {
   bool isLoaded = false;
   PlayRoomData playRoomData;
 
-  /// Tells `Load` which rooms the game has. The owner of the room table sets it before the first load.
-  std::function<bool(int roomId)> roomExists = [](int) { return true; };
+  /// Tells `Load` which rooms the game has. The owner of the room table sets it before the first load;
+  /// while it is empty, every room counts as one.
+  std::function<bool(int roomId)> roomExists;
 
   /// Replaces `PlayerData::current` with the file, dropping what was not saved. A missing or empty file
   /// gives a new player; so does a damaged one, which is kept aside under another name.

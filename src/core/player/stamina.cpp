@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/popups/popup_lite_message.h"
+#include "core/popups/popup_system.h"
 #include "core/utility/date_time_utility.h"
 #include "core/utility/saturate.h"
 
@@ -16,8 +18,15 @@ std::int64_t SecondsSince(DateTime start) {
   return (DateTime::UtcNow() - start).TotalMilliseconds() / 1000;
 }
 
+constexpr const char* kCheatWarning = "Cheat Detected!";
+
+// Through the builder's plain open, so that it takes the place of the popup on top.
 void ShowCheatWarning() {
-  spdlog::warn("Cheat Detected!");
+  spdlog::warn(kCheatWarning);
+  if (!PopupSystem::IsInstanceExisting() || PopupSystem::IsInstanceDestroyed()) return;
+
+  const Ref<PopupBase> popup = PopupSystem::GetOpenBuilder().SetType(PopupType::PopupLiteMessage).Open();
+  if (auto* toast = dynamic_cast<PopupLiteMessage*>(popup.Get())) toast->SetText(kCheatWarning);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/core_signals.h"
+#include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
 #include "core/store/ad_config.h"
 #include "core/store/data_manager.h"
@@ -125,6 +127,10 @@ void DataManager::HackGold() {
   PlayerData::current.AddCoin(kDebugCoins, "", "free", true);
 }
 
-void DataManager::UnlockToolTest() {}
+void DataManager::UnlockToolTest() {
+  constexpr int kMagicWand = 1;
+  CoreSignals::toolUnlockPanelIndex.Emit(kMagicWand);
+  if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::ToolUnLock);
+}
 
 }  // namespace tavik

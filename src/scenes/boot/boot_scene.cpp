@@ -1,10 +1,12 @@
 #include "core/audio/audio_manager.h"
 #include "core/loading/game_start_controller.h"
+#include "core/player/model.h"
 #include "core/player/serialize_event_handler.h"
 #include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "engine/tween/tweens.h"
+#include "scenes/home/home_rooms.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "services/ads/advertisement_manager.h"
@@ -54,6 +56,7 @@ void AddServices(Node& root) {
 
 // The title comes first: its controller loads the player file and the texts that the others need.
 void BuildBootScene(Node& root) {
+  if (!Model::Instance().roomExists) Model::Instance().roomExists = HomeRooms::Exists;  // unless set already
   AddTitle(root);
   root.AddChild("DataManager").Add<DataManager>();
   root.AddChild("SaveHandler").Add<SerializeEventHandler>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localization/language.h"
 #include "engine/render/sprite.h"
 
 namespace tavik::Kit {
@@ -71,6 +72,16 @@ Text& AddLabel(Node& parent, const std::string& name, const std::string& text, V
   return label;
 }
 
+Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
+                       float fontSize, const std::string& suffix) {
+  Text& label = AddLabel(parent, name, texts[0] + suffix, at, size, fontSize);
+  auto& language = label.node().Add<Language>();
+  language.textValue = texts;
+  language.textFont = Language::DefaultFonts();
+  language.s = suffix;
+  return label;
+}
+
 Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                  float fontSize, Tone tone) {
   Text& heading = AddLabel(parent, name, text, at, size, fontSize);
@@ -110,12 +121,44 @@ Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at) {
   frame.raycastTarget = true;
 
   const float width = std::min(size.x - 70, 520.0f);
-  Node& ribbon = AddImage(frame.node(), "Ribbon", "ui/ribbon", {0, size.y / 2 - 16}, {width, 120}).node();
-  return {frame.node(), AddHeading(ribbon, "Title", title, {0, 8}, {width - 150, 80}, 48, Tone::Rose)};
+  return {frame.node(), AddRibbon(frame.node(), title, {0, size.y / 2 - 16}, width)};
+}
+
+Text& AddRibbon(Node& parent, const std::string& title, Vec2 at, float width) {
+  Node& ribbon = AddImage(parent, "Ribbon", "ui/ribbon", at, {width, 120}).node();
+  return AddHeading(ribbon, "Title", title, {0, 8}, {width - 150, 80}, 48, Tone::Rose);
 }
 
 Button& AddCloseButton(Node& window) {
   return AddImage(window, "Close", "ui/close", window.Size() / 2.0f - Vec2(22, 92)).node().Add<Button>();
+}
+
+const std::shared_ptr<Material>& DisabledMaterial() {
+  static const std::shared_ptr<Material> grey = Material::Make({.shader = Shader::Grey});
+  return grey;
+}
+
+BoosterSlot AddBoosterSlot(Node& parent, const std::string& name, int tool, Vec2 at, float size) {
+  Image& tile = AddImage(parent, name, "ui/tile", at, {size, size});
+  const Vec2 corner = Vec2(size / 2) - Vec2(14);  // where the badges sit, half over the tile's edge
+  const Vec2 lowerRight{corner.x, -corner.y};
+
+  auto& view = tile.node().Add<HeadStartBoosterView>();
+  view.iconImage =
+      AddImage(tile.node(), "Icon", "ui/tool_" + std::to_string(tool), {0, 4}, Vec2(size * 0.78f));
+  view.iconImage->preserveAspect = true;
+
+  view.countText = AddBadge(tile.node(), "0", lowerRight);
+  view.countBgImage = view.countText->node().Parent()->Get<Image>();
+  Text& plus = AddBadge(tile.node(), "+", lowerRight);
+  plus.node().Parent()->name = "Plus";
+  view.costObject = *plus.node().Parent();
+  view.tickButton = AddImage(tile.node(), "Tick", "ui/tick", lowerRight + Vec2(-2, 4), {58, 58});
+  view.lockObject = AddImage(tile.node(), "Lock", "ui/lock", {0, 0}, Vec2(size * 0.5f)).node();
+
+  view.lockObject->SetActive(false);
+  view.SetCount(0);
+  return {view, tile.node().Add<Button>()};
 }
 
 }  // namespace tavik::Kit

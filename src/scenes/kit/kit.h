@@ -2,8 +2,11 @@
 
 // The pieces that every screen is made of. Places are canvas units from the parent's middle, y up.
 
+#include <memory>
 #include <string>
 
+#include "core/localization/language_order.h"
+#include "core/ui/head_start_booster_view.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -33,6 +36,11 @@ Image& AddSheet(Node& parent, const std::string& name, Color color, Vec2 at = {}
 Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                float fontSize = 34);
 
+/// A label of the older screens: brown lettering in the stored language, from one text for each language of
+/// `kLanguageOrder`, each in a font that suits its script. `suffix` follows the text.
+Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
+                       float fontSize = 34, const std::string& suffix = "");
+
 /// White lettering on one line, outlined in the tone's edge colour.
 Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                  float fontSize, Tone tone);
@@ -55,5 +63,20 @@ struct Window {
 /// The wooden window with its title ribbon. It stops presses.
 Window AddWindow(Node& parent, const std::string& title, Vec2 size, Vec2 at = {0, 60});
 Button& AddCloseButton(Node& window);
+
+/// The rose ribbon that titles a window, with its tails; 120 units high.
+Text& AddRibbon(Node& parent, const std::string& title, Vec2 at, float width = 520);
+
+/// Greys a picture: what cannot be had yet.
+const std::shared_ptr<Material>& DisabledMaterial();
+
+struct BoosterSlot {
+  HeadStartBoosterView& view;
+  Button& button;
+};
+
+/// A booster on a cream tile, `size` units square: tool 0 to 5, its count on a badge, a plus while there
+/// are none, a tick while it is chosen and a lock while it is disabled. It starts with a count of 0.
+BoosterSlot AddBoosterSlot(Node& parent, const std::string& name, int tool, Vec2 at, float size = 132);
 
 }  // namespace tavik::Kit
