@@ -1,6 +1,8 @@
 #include "app/connections.h"
 
 #include "core/core_signals.h"
+#include "core/player/model.h"
+#include "decor/rooms/room_data_table.h"
 #include "engine/scene/world.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/ads/rectangle_banner.h"
@@ -30,10 +32,17 @@ void ConnectBanners(const Object* owner) {
   CoreSignals::hideBanner.Connect(owner, [] { AdvertisementManager::Instance().HideBanner(); });
 }
 
+void ConnectRooms() {
+  Model::Instance().roomExists = [](int roomId) {
+    return RoomDataTable::Instance().GetRoomDataWithId(roomId) != nullptr;
+  };
+}
+
 }  // namespace
 
 void ConnectLayers() {
   const Object* owner = &World::Get().KeptRoot();
+  ConnectRooms();
   ConnectAnalytics(owner);
   ConnectBanners(owner);
   SecondAnalyticsActivator::Activate();
