@@ -3,6 +3,7 @@
 #include "core/core_signals.h"
 #include "core/player/model.h"
 #include "decor/rooms/room_data_table.h"
+#include "levelflow/map/level_button_manager.h"
 #include "engine/scene/world.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/ads/rectangle_banner.h"
@@ -32,6 +33,13 @@ void ConnectBanners(const Object* owner) {
   CoreSignals::hideBanner.Connect(owner, [] { AdvertisementManager::Instance().HideBanner(); });
 }
 
+// Each time the card scene shows its level map, the map may open one panel.
+void ConnectLevelMap(const Object* owner) {
+  CoreSignals::levelMapShown.Connect(owner, [] {
+    if (LevelButtonManager::instance) LevelButtonManager::instance->Next();
+  });
+}
+
 void ConnectRooms() {
   Model::Instance().roomExists = [](int roomId) {
     return RoomDataTable::Instance().GetRoomDataWithId(roomId) != nullptr;
@@ -45,6 +53,7 @@ void ConnectLayers() {
   ConnectRooms();
   ConnectAnalytics(owner);
   ConnectBanners(owner);
+  ConnectLevelMap(owner);
   SecondAnalyticsActivator::Activate();
 }
 
