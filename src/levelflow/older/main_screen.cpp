@@ -50,7 +50,7 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
-  Invoke(kAutoPress, [this] { PlayButton(); });
+  if (autoPress) Invoke(kAutoPress, [this] { PlayButton(); });
 }
 
 void UI_MainSceneAni::PlayButton() {
