@@ -251,7 +251,7 @@ void ShowMap(Call& call) {
 constexpr Command kCommands[] = {
     {"state", "", DescribeState}, {"targets", "", ListTargets}, {"texts", "", ListTexts},
     {"home", "", LoadHome},       {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
-    {"map", "", ShowMap},   {"level", "N", StartLevel},   {"board", "", DescribeBoard},
+    {"map", "", ShowMap},         {"level", "N", StartLevel},   {"board", "", DescribeBoard},
 };
 
 }  // namespace

@@ -130,8 +130,8 @@ Routine PanelBoxBonusPanel::ShowGold() {
     Node& coin = Instantiate(goldTemplate, &node());
     coin.SetLocalPosition({0, 0, 0});
     coin.SetLocalScale(kCoinScale);
-    const std::vector<Vec3> arc =
-        MyTool::GetCurve(coin.Position(), goldPos->Position(), Random::Range(kMinBend, kMaxBend), kArcPoints, true);
+    const std::vector<Vec3> arc = MyTool::GetCurve(coin.Position(), goldPos->Position(),
+                                                   Random::Range(kMinBend, kMaxBend), kArcPoints, true);
     TweenPath(coin, arc, kCoinFlight, PathType::CatmullRom);
     Ref<Node> doomed = coin;
     Invoke(kCoinFlight, [doomed] {

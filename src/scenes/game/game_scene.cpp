@@ -18,7 +18,8 @@ namespace tavik {
 void BuildGameScene(Node& root) {
   Camera& camera = Kit::AddCamera(root, "Camera", 18, CameraDepth::kScene);
   camera.isMain = true;
-  FollowTheme(Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme", "themes/theme_0"));
+  FollowTheme(Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme",
+                            "themes/theme_0"));
 
   Node& managers = root.AddChild("SolitaireManager");
   managers.AddChild("DataManager").Add<DataManager>();

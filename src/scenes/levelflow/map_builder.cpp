@@ -48,7 +48,8 @@ std::array<const Sprite*, 10> Digits(const std::string& kind) {
 LevelButton& AddLevelButton(Node& slice, int s, int i) {
   const Vec2 place = MapLayout::ButtonPlace(s, i);
   const float height = MapLayout::kSliceHeight[s];
-  Image& face = Kit::AddImage(slice, fmt::format("Level{}", i), "map/button_locked", {place.x, place.y - height / 2});
+  Image& face =
+      Kit::AddImage(slice, fmt::format("Level{}", i), "map/button_locked", {place.x, place.y - height / 2});
   auto& button = face.node().Add<LevelButton>();
   button.buttonImage = face;
   button.button = face.node().Add<Button>();
@@ -63,9 +64,9 @@ LevelButton& AddLevelButton(Node& slice, int s, int i) {
     button.numImage.push_back(Kit::AddImage(number, fmt::format("Digit{}", d), "map/num_lock_0"));
   }
   for (int j = 0; j < 3; ++j) {
-    button.star[j] = Kit::AddImage(face.node(), fmt::format("Star{}", j), "ui/star", kStarPlaces[j],
-                                   Vec2(kStarSize))
-                         .node();
+    button.star[j] =
+        Kit::AddImage(face.node(), fmt::format("Star{}", j), "ui/star", kStarPlaces[j], Vec2(kStarSize))
+            .node();
   }
   return button;
 }
@@ -80,11 +81,13 @@ MapSliced& AddSlice(Node& slices, int s) {
   // Two halves of one painting, the lower first.
   const float lowHeight = art - std::floor(art / 2);
   Kit::AddImage(node, "Low", fmt::format("map/slice_{}_low", s), {0, -height / 2 + lowHeight / 2});
-  Kit::AddImage(node, "High", fmt::format("map/slice_{}_high", s), {0, -height / 2 + lowHeight + std::floor(art / 2) / 2});
+  Kit::AddImage(node, "High", fmt::format("map/slice_{}_high", s),
+                {0, -height / 2 + lowHeight + std::floor(art / 2) / 2});
 
   auto& slice = node.Add<MapSliced>();
   slice.buttonCount = MapLayout::kFirstButton[s];
-  for (int i = 0; i < MapLayout::kButtons[s]; ++i) slice.levelButton.emplace_back(&AddLevelButton(node, s, i));
+  for (int i = 0; i < MapLayout::kButtons[s]; ++i)
+    slice.levelButton.emplace_back(&AddLevelButton(node, s, i));
   return slice;
 }
 
@@ -138,16 +141,20 @@ void AddBar(Node& canvas) {
   auto& strength = lives.node().Parent()->Add<Strength>();
   strength.strengthText = lives;
   strength.icon[0] = lives.node().Parent()->Find("Icon");
-  strength.icon[1] = Kit::AddImage(*lives.node().Parent(), "Unlimited", "ui/heart_infinite", {-78, 2}, {68, 68}).node();
-  Text& timer = Kit::AddHeading(*lives.node().Parent(), "Timer", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
+  strength.icon[1] =
+      Kit::AddImage(*lives.node().Parent(), "Unlimited", "ui/heart_infinite", {-78, 2}, {68, 68}).node();
+  Text& timer =
+      Kit::AddHeading(*lives.node().Parent(), "Timer", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
   strength.timerText = timer;
-  Text& full = Kit::AddHeading(*lives.node().Parent(), "Full", "Full", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
+  Text& full =
+      Kit::AddHeading(*lives.node().Parent(), "Full", "Full", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
   strength.fullText = full.node();
 
   Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {40, 0});
   auto& gold = coins.node().Parent()->Add<Gold>();
   gold.goldText = coins;
-  Button& add = Kit::AddImage(*coins.node().Parent(), "Add", "ui/plus", {96, 0}, {50, 50}).node().Add<Button>();
+  Button& add =
+      Kit::AddImage(*coins.node().Parent(), "Add", "ui/plus", {96, 0}, {50, 50}).node().Add<Button>();
   add.onClick.Connect(&gold, [&gold] { gold.ButtonAdd(); });
 
   Button& pause = Kit::AddRoundButton(bar, "Pause", "pause", Kit::Tone::Blue, {280, -6});

@@ -28,9 +28,9 @@ using namespace OlderTexts;
 constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
 
 // The native names of the languages, in the flag order.
-const std::array<std::string, 12> kNativeNames = {"English", "Español", "Português", "العربية",
-                                                  "Français", "日本語", "Deutsch", "한국어",
-                                                  "हिन्दी", "繁體中文", "Русский", "Italiano"};
+const std::array<std::string, 12> kNativeNames = {"English",  "Español",  "Português", "العربية",
+                                                  "Français", "日本語",   "Deutsch",   "한국어",
+                                                  "हिन्दी",    "繁體中文", "Русский",   "Italiano"};
 
 // The older order's index of each flag.
 int OlderIndexOfFlag(int flag) {
@@ -112,7 +112,8 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
     parts.button.onClick.Connect(&panel, [&panel, slot] { panel.UseTool(slot); });
   }
 
-  Button& play = Kit::AddButton(window.node, "Play", "Play", hard ? Tone::Rose : Tone::Green, {0, -260}, {320, 116});
+  Button& play =
+      Kit::AddButton(window.node, "Play", "Play", hard ? Tone::Rose : Tone::Green, {0, -260}, {320, 116});
   panel.playText = play.node().Find("Caption")->Get<Text>();
   play.onClick.Connect(&panel, [&panel] { panel.Play(); });
   panel.button = {play.node()};
@@ -120,8 +121,8 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
 // The pause panel.
 
-Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& glyph, const LanguageTexts& caption,
-                   float y, Ref<Node>& on, Ref<Node>& off) {
+Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& glyph,
+                   const LanguageTexts& caption, float y, Ref<Node>& on, Ref<Node>& off) {
   Node& row = Kit::AddBox(parent, name, {0, y}, {460, 90});
   Kit::AddImage(row, "Icon", "ui/round_cream", {-180, 0}, {80, 80});
   Kit::AddImage(row, "Glyph", "ui/glyph_" + glyph, {-180, 2}, {48, 48}).color = Kit::kBrown;
@@ -139,9 +140,11 @@ void BuildPause(Node& panelManager) {
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Resume(); });
 
   Node& sound = AddSwitchRow(window.node, "Sound", "sound", kSound, 290, panel.soundOn, panel.soundOff);
-  sound.Add<Button>().onClick.Connect(&panel, [&panel] { panel.ChangeSoundVolume(!panel.soundOn->IsActive()); });
+  sound.Add<Button>().onClick.Connect(&panel,
+                                      [&panel] { panel.ChangeSoundVolume(!panel.soundOn->IsActive()); });
   Node& music = AddSwitchRow(window.node, "Music", "music", kMusic, 190, panel.musicOn, panel.musicOff);
-  music.Add<Button>().onClick.Connect(&panel, [&panel] { panel.ChangeMusicVolume(!panel.musicOn->IsActive()); });
+  music.Add<Button>().onClick.Connect(&panel,
+                                      [&panel] { panel.ChangeMusicVolume(!panel.musicOn->IsActive()); });
 
   Button& help = AddTextButton(window.node, "Help", kHelp, Tone::Blue, {-135, 70}, {250, 96});
   help.onClick.Connect(&panel, [&panel] { panel.HelpHints(); });
@@ -187,15 +190,16 @@ void BuildPause(Node& panelManager) {
   ad.Add<Button>().onClick.Connect(&panel, [&panel] { panel.OpenAD(); });
   ad.SetActive(false);
 
-  panel.button = {sound, music, help.node(), language.node(), resume.node(), home.node(), quitLevel.node(),
-                  quitGame.node(), more.node()};
+  panel.button = {sound,         music,       help.node(),      language.node(),
+                  resume.node(), home.node(), quitLevel.node(), quitGame.node(),
+                  more.node()};
 }
 
 // The help pages.
 
 /// A card of the game as it lies on the table: front, face and mark.
-Node& AddCard(Node& parent, const std::string& name, Vec2 at, const std::string& front, const std::string& face,
-              const std::string& mark = {}, float angle = 0) {
+Node& AddCard(Node& parent, const std::string& name, Vec2 at, const std::string& front,
+              const std::string& face, const std::string& mark = {}, float angle = 0) {
   Node& card = Kit::AddImage(parent, name, "cards/" + front, at).node();
   card.SetLocalScale(1.45f);
   card.SetLocalAngles({0, 0, angle});
@@ -242,7 +246,8 @@ void BuildHelp(Node& panelManager) {
     }
     panel.tipPicture.push_back(page);
 
-    Text& line = Kit::AddLabel(window.node, fmt::format("Text{}", p), kHelpPages[p][0], {0, -150}, {520, 150}, 34);
+    Text& line =
+        Kit::AddLabel(window.node, fmt::format("Text{}", p), kHelpPages[p][0], {0, -150}, {520, 150}, 34);
     Localized(line, kHelpPages[p]);
     panel.text.push_back(line.node());
   }
@@ -293,8 +298,10 @@ void BuildRate(Node& panelManager) {
   Localized(Kit::AddLabel(window.node, "Line", kRateLine[0], {0, 0}, {500, 80}, 32), kRateLine);
   std::vector<Ref<Node>> stars;
   for (int s = 0; s < 5; ++s) {
-    Image& star = Kit::AddImage(window.node, fmt::format("Star{}", s), "ui/star", {-200.0f + 100 * s, -130}, {88, 88});
-    star.node().Add<Button>().onClick.Connect(&panel, [&panel, s] { s < 4 ? panel.Star1_4() : panel.Star5(); });
+    Image& star =
+        Kit::AddImage(window.node, fmt::format("Star{}", s), "ui/star", {-200.0f + 100 * s, -130}, {88, 88});
+    star.node().Add<Button>().onClick.Connect(&panel,
+                                              [&panel, s] { s < 4 ? panel.Star1_4() : panel.Star5(); });
     stars.emplace_back(star.node());
   }
   panel.button = stars;
@@ -363,9 +370,11 @@ void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
 
 // The older lives shop.
 
-Button& AddPriceButton(Node& parent, const std::string& name, const LanguageTexts& caption, int price, Vec2 at) {
+Button& AddPriceButton(Node& parent, const std::string& name, const LanguageTexts& caption, int price,
+                       Vec2 at) {
   Button& button = Kit::AddButton(parent, name, "", Tone::Orange, at, {460, 100});
-  Localized(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange), caption);
+  Localized(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
+            caption);
   Kit::AddImage(button.node(), "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(button.node(), "Price", std::to_string(price), {180, 4}, {70, 50}, 34, Tone::Orange);
   return button;
@@ -388,7 +397,8 @@ void BuildLivesShop(Node& panelManager) {
   Node& priced = Kit::AddBox(refill.node(), "Price", {}, {460, 100});
   Localized(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
   Kit::AddImage(priced, "Coin", "ui/coin", {120, 4}, {44, 44});
-  Kit::AddHeading(priced, "Cost", std::to_string(DataManager::strengthPrice), {180, 4}, {70, 50}, 34, Tone::Green);
+  Kit::AddHeading(priced, "Cost", std::to_string(DataManager::strengthPrice), {180, 4}, {70, 50}, 34,
+                  Tone::Green);
   Node& free = Kit::AddBox(refill.node(), "Free", {}, {460, 100});
   Localized(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
   panel.price = priced;
