@@ -1,8 +1,6 @@
 #include "app/connections.h"
 
 #include "core/core_signals.h"
-#include "core/player/model.h"
-#include "decor/rooms/room_data_table.h"
 #include "engine/scene/world.h"
 #include "levelflow/map/level_button_manager.h"
 #include "services/ads/advertisement_manager.h"
@@ -40,17 +38,10 @@ void ConnectLevelMap(const Object* owner) {
   });
 }
 
-void ConnectRooms() {
-  Model::Instance().roomExists = [](int roomId) {
-    return RoomDataTable::Instance().GetRoomDataWithId(roomId) != nullptr;
-  };
-}
-
 }  // namespace
 
 void ConnectLayers() {
   const Object* owner = &World::Get().KeptRoot();
-  ConnectRooms();
   ConnectAnalytics(owner);
   ConnectBanners(owner);
   ConnectLevelMap(owner);

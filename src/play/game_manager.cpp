@@ -27,7 +27,8 @@ GameManager::GameManager() {
 
 void GameManager::OnCreate() {
   instance = this;
-  CoreSignals::boardCanTouch.Connect(this, [this](bool can) { canTouch = can; });
+  // A panel that leaves before the level's first draw does not open the board early.
+  CoreSignals::boardCanTouch.Connect(this, [this](bool can) { canTouch = can && !isFirstPick; });
 }
 
 void GameManager::Start() {

@@ -145,7 +145,8 @@ class GameManager : public Component {
   void ClearUnDo();
   void HackGold();
 
-  // The level file (level/level_loader.cpp). False when the file is missing or broken; then nothing is built.
+  // The level file, read by level/level_file.cpp (game_manager_deal.cpp). False when the file is missing or
+  // broken: the player is told and goes home, and nothing is built.
   bool GetMap();
 
   // Taps, draws, table picks, the save slot and undo (game_manager_picks.cpp, game_manager_undo.cpp).
@@ -211,8 +212,6 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
-  struct FlightPlan;
-
   Node& PlayRoot() const;
   Ref<Card> NewCard();
   void ShowHandCount() const;
@@ -221,7 +220,6 @@ class GameManager : public Component {
   void AddScore(int points);
   int StarsFor(int score) const;
   void PushUnDo(Action undo);
-  void StartLevelSequence();
   void LeaveBrokenLevel(const std::string& reason);
   bool IsInHand(const Card& card) const;
   Ref<Card> TopCard(const CardList& pile) const;
@@ -231,14 +229,12 @@ class GameManager : public Component {
   void FlyToWaste(Card& card, float delayTime);
   void MoveUpDownCards(bool forward);
   void TurnTopHandCard(bool faceUp);
-  Ref<Card> MakeHandCard(int fixedFrom);
   void FixNextTo(Card& card, int tableIndex) const;
   void RemoveMossAndFree(Card& card, bool animated);
   bool OtherMossOfIndex(const Card& card) const;
   void OpenLocksOf(int colour);
   void ApplyComboBonus(int combo);
   float ToolX(int index) const;
-  void WaitForBoard();
 
   CardList dealStack_;  // The hand pile with the table cards on it, while they are dealt.
   RoutineHandle setCanPickCall_;

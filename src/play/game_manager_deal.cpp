@@ -2,6 +2,7 @@
 
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/load_scene.h"
+#include "core/panels/panel_manager.h"
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
@@ -157,6 +158,7 @@ void GameManager::SetMap() {
                                              : Vec2(tableCardPos[tableCardCount]);
         card->endPos = {at.x, at.y, -kCardHigh * layer};
         card->endAngle = tableCardAngle.empty() ? Vec3(0) : tableCardAngle[tableCardCount];
+        card->endAngle.z = UprightAngle(card->endAngle.z);
         card->SetCard(code);
         card->x = layer;
         card->y = row;
@@ -334,7 +336,9 @@ Routine GameManager::SetCardPressed() {
 
   PlayEvents::unLockTool.Emit();
   if (!handCardList.empty()) PickHandCard();
-  canTouch = true;
+  // A panel that the unlock opened keeps the board closed until it leaves.
+  const bool panelOpen = PanelManager::instance && !PanelManager::instance->panelStack.empty();
+  canTouch = !panelOpen;
   SetUiInput(true);
 }
 

@@ -59,12 +59,19 @@ void Whiten(Card& card) {
 
 void GameManager::OnTouchCard() {
   if (isUseTool2 || isGameOver || !canTouch || !Input::BoardPointerDown()) return;
-  const std::vector<RaycastHit> hits = Raycast(Input::PointerPosition());
-  if (hits.empty() || !hits.front().collider) return;
-  Node& hit = hits.front().collider->node();
+  // Cards on the waste and in the save slot take no taps, and let them through to what lies beneath.
+  Node* hit = nullptr;
+  for (const RaycastHit& each : Raycast(Input::PointerPosition())) {
+    if (!each.collider) continue;
+    const Card* touched = each.collider->node().Get<Card>();
+    if (touched && touched->isUsed) continue;
+    hit = &each.collider->node();
+    break;
+  }
+  if (!hit) return;
 
-  Card* card = hit.Get<Card>();
-  if (card && !card->isUsed) {
+  Card* card = hit->Get<Card>();
+  if (card) {
     for (const Ref<Node>& mark : testTipList) {
       if (mark) mark->Destroy();
     }
@@ -126,7 +133,7 @@ void GameManager::OnTouchCard() {
     OnPickComplete();
     return;
   }
-  if (!card && hit.name == "Save") SaveCard();
+  if (hit->name == "Save") SaveCard();
 }
 
 bool GameManager::IsInHand(const Card& card) const {

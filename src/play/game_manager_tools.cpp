@@ -1,7 +1,9 @@
 // The tools of the tool bar, the pre-level boosters and the combo bonuses.
 
 #include "core/audio/solitaire_audio_manager.h"
+#include "core/events/event_dispatcher.h"
 #include "core/panels/panel_manager.h"
+#include "core/store/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "play/game_manager.h"
@@ -14,6 +16,7 @@
 namespace tavik {
 namespace {
 
+constexpr int kWandTool = 1;
 constexpr float kToolStartY = -17;
 constexpr float kJokerJump = 0.75f;
 constexpr float kUiBack = 0.1f;
@@ -100,8 +103,11 @@ void GameManager::UseTool2() {
       tool2CardList.push_back(card);
     }
   }
-  // With nothing to take the wand is not spent: it waits for nothing and gives the board back.
+  // With nothing to take the wand is not spent: the unit that paid for it comes back, and the board is
+  // given back at once.
   if (tool2CardList.empty()) {
+    DataManager::ChangeToolCount(kWandTool, 1, "WandWithoutTarget");
+    GlobalEvents().NotifyEvent(GlobalEventId::ToolChange);
     isUseTool2 = false;
     canTouch = true;
     SetUiInput(true);

@@ -29,6 +29,7 @@ void PileLook::LateUpdate() {
   }
   if (wasteGlow) wasteGlow->SetEnabled(!game->usedCardList.empty() && !game->isGameOver);
   if (saveSlot && saveSlot->IsActive() != game->isUseSave) saveSlot->SetActive(game->isUseSave);
+  if (bossSlot) bossSlot->SetEnabled(game->bossCardCount > 0 || !game->bossCardList.empty());
 }
 
 }  // namespace tavik

@@ -17,6 +17,7 @@ class PileLook : public Component {
   std::vector<Ref<SpriteRenderer>> handEdges;  ///< Nearest the top first.
   Ref<SpriteRenderer> wasteGlow;
   Ref<Node> saveSlot;
+  Ref<SpriteRenderer> bossSlot;  ///< Shown in levels with a boss pile, and once a joker tool has made one.
 
   void LateUpdate() override;
 };

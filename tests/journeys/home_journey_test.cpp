@@ -3,6 +3,8 @@
 #include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "decor/decor_fixture.h"
+#include "decor/home/decor_blur_image_manager.h"
+#include "decor/home/game_decor_controller.h"
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
 #include "support/journey_test.h"
@@ -11,8 +13,8 @@ namespace tavik {
 namespace {
 
 // The living room as it ships: its items in their order of sale.
-const std::vector<std::string> kLivingRoom = {"flowers", "curtains",     "picture", "plant",    "lamp",
-                                              "rug",     "coffee_table", "sofa",    "armchair", "cat_bed"};
+const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",         "rug",      "lamp",
+                                              "plant",   "picture",  "coffee_table", "armchair", "cat_bed"};
 
 class HomeJourney : public JourneyTest {
  protected:
@@ -84,26 +86,30 @@ TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
   TapOn("VariantPicker/Apply");
   Wait(1);
   EXPECT_EQ(Bought()[0]["variantIndex"], 1);
-  EXPECT_EQ(Do("state")["player"]["cointCount"], 300);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 200);
 }
 
 TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
   BootToHome();
+  PlayerData::current.flowerCount = 2;
   PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  PayFor("curtains");  // whose third look costs a video
   TapOn("VariantPicker/Variant2");
   TapOn("VariantPicker/Apply");
   EXPECT_TRUE(Shows("Test ad"));
   TapOn("TestAd/Close");  // left early: nothing is owned
   Wait(0.5);
-  EXPECT_EQ(Bought().size(), 0u);
+  EXPECT_EQ(Bought().size(), 1u);
 
   TapOn("VariantPicker/Apply");
   Wait(4);
   TapOn("TestAd/Close");
   Wait(1);
-  ASSERT_EQ(Bought().size(), 1u);
-  EXPECT_EQ(Bought()[0]["variantIndex"], 2);
-  EXPECT_EQ(Bought()[0]["variantUnlockedBits"], 0b101);
+  ASSERT_EQ(Bought().size(), 2u);
+  EXPECT_EQ(Bought()[1]["variantIndex"], 2);
+  EXPECT_EQ(Bought()[1]["variantUnlockedBits"], 0b101);
   EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
 }
 
@@ -132,6 +138,51 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   TapOn("EditOverlay/Done");
   Wait(0.5);
   EXPECT_TRUE(WalletShown());
+}
+
+TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
+  BootToHome();
+  Do("popup PopupNoInternet");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());
+  EXPECT_FALSE(WalletShown());
+  Tap({360, 640});
+  Wait(0.6);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_TRUE(PlayShown());
+  EXPECT_TRUE(CanTap("items/flowers/icon"));
+
+  Back();  // with no popup, the back key asks to quit, which is not in the game yet
+  Wait(0.2);
+  EXPECT_TRUE(PlayShown());
+}
+
+TEST_F(HomeJourney, TheRoomIsTakenForTheBlurWithoutItsIcons) {
+  BootToHome();
+  GameDecorController::PrepareBgTexture();
+  EXPECT_EQ(Camera::Main()->targetTexture, DecorBlurImageManager::GetSourceTexture());
+  EXPECT_FALSE(CanTap("items/flowers/icon"));
+  Wait(0.1);
+  EXPECT_EQ(Camera::Main()->targetTexture, nullptr);
+  EXPECT_NE(DecorBlurImageManager::ApplyBlur(), nullptr);
+}
+
+TEST_F(HomeJourney, TheEditOverlayRestylesAnItemAndStaysOpen) {
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+
+  TapOn("Bottom/Edit");
+  Wait(0.5);
+  TapOn("EditOverlay/Buttons/flowers");
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("VariantPicker/Variant1"));
+  EXPECT_FALSE(WalletShown());
+  TapOn("VariantPicker/Exit");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());  // still editing
+  EXPECT_TRUE(CanTap("EditOverlay/Done"));
 }
 
 TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/store/data_manager.h"
 #include "play/game_manager.h"
 #include "support/journey_test.h"
 
@@ -48,6 +49,8 @@ class PlayJourney : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    // The tools are owned already, so that no unlock panel waits for a tap.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;

@@ -78,7 +78,7 @@ TEST(LevelFile, OneEntryOfPlacesOrAnglesIsNone) {
   const LevelData placed = source.Parse();
   ASSERT_EQ(placed.tableCardPos.size(), 2);
   EXPECT_EQ(placed.tableCardPos[1], Vec3(-3, 4.25f, 0));
-  EXPECT_EQ(placed.tableCardAngle[1], Vec3(0, 0, -12.5f));
+  EXPECT_EQ(placed.tableCardAngle[1], Vec3(0, 0, 12.5f)) << "clockwise in the file";
   EXPECT_FALSE(placed.needScale);
 }
 
@@ -157,6 +157,7 @@ TEST_F(ShippedLevels, EveryFileReadsWithTheLevelKey) {
     const LevelReading reading = ReadLevel(level, key);
     ASSERT_TRUE(reading.level) << level << ": " << reading.error;
     EXPECT_GT(reading.level->handCardCount, 0) << level;
+    EXPECT_LE(reading.level->kelpMax, 5) << level << " has more kelp than the kelp pictures count";
   }
   EXPECT_FALSE(ReadLevel(1, "WrongKey").level);
   EXPECT_EQ(ReadLevel(501, key).error, "there is no such file");

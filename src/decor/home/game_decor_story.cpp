@@ -14,6 +14,7 @@
 #include "decor/items/design_controller.h"
 #include "decor/rooms/room_data_table.h"
 #include "engine/base/random.h"
+#include "play/game_manager.h"
 #include "services/ads/inactivity_interstitial.h"
 #include "services/analytics/step_reports.h"
 
@@ -24,7 +25,7 @@ constexpr int kOfferChancePercent = 50;
 
 /// Whether the player has started no level yet in this launch.
 bool BeforeFirstLevelOfLaunch() {
-  return GameDecorController::sessionStart;
+  return GameManager::sessionStart;
 }
 
 }  // namespace

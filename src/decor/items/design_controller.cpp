@@ -60,8 +60,9 @@ void DesignController::Initialize(const std::vector<DesignItemView*>& items) {
   if (selectedItemInfoView) {
     selectedItemInfoView->UnlockCondition = [this] { return ItemUnlockCondition(); };
     selectedItemInfoView->UnlockConfirmEvent = [this] { ItemUnlockConfirmed(); };
+    // The price is paid in flowers, so it is the flower counter that counts down while they fly.
     selectedItemInfoView->PlayDecreaseCoinEffectEvent = [this](float duration, int change) {
-      if (currencyView) currencyView->PlayChangeCoinAnim(duration, change);
+      if (currencyView) currencyView->PlayChangeFlowerAnim(duration, change);
     };
   }
 

@@ -14,6 +14,7 @@
 #include "decor/rooms/room_data_table.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout_group.h"
 
 namespace tavik {
 namespace {
@@ -98,7 +99,11 @@ void RoomScrollPageView::OnEnable() {
     }
 
     if (rooms[i].id != model.playRoomData.id) continue;
-    if (scroll) scroll->SetStartingPage(i);
+    if (scroll) {
+      if (scroll->content) LayoutGroup::RebuildAll(*scroll->content);  // the pages must stand in their row
+      scroll->startingPage = i;
+      scroll->GoToPage(i, false);
+    }
     if (enabledWithAwake_) {
       OnSelectionPageChanged(i);
       enabledWithAwake_ = false;
@@ -108,12 +113,12 @@ void RoomScrollPageView::OnEnable() {
 
 RoomPageElement* RoomScrollPageView::GetRoomPageElement(int idx, bool autoAnimate) {
   if (idx < 0 || idx >= std::ssize(roomPages_)) return nullptr;
-  if (autoAnimate && scroll) scroll->GoToScreen(idx);
+  if (autoAnimate && scroll) scroll->GoToPage(idx);
   return roomPages_[idx].Get();
 }
 
 void RoomScrollPageView::OnRoomPressed(int idx) {
-  if (scroll) scroll->GoToScreen(idx);
+  if (scroll) scroll->GoToPage(idx);
 }
 
 void RoomScrollPageView::OnSelectionPageChanged(int page) {
@@ -140,13 +145,12 @@ void RoomScrollPageView::LateUpdate() {
   const float step = kLightSpeed * Time::Delta();
   currentAlpha_ += targetAlpha_ - currentAlpha_ >= 0 ? step : -step;
 
-  const float centre = scroll && scroll->content ? scroll->content->AnchoredPosition().x : 0;
   for (const Ref<RoomPageElement>& page : roomPages_) {
-    if (!page || !page->node().Parent()) continue;
+    if (!page || !page->node().Parent() || !scroll) continue;
     Node& holder = *page->node().Parent();
-    const float distance = std::abs(holder.LocalPosition().x + centre);
+    const float distance = std::abs(scroll->node().ToLocal(holder.Position()).x);
     const float share = std::max((distanceToMinScale - distance) / distanceToMinScale, 0.0f);
-    holder.SetLocalScale(minScale + (maxScale - minScale) * share);
+    page->node().SetLocalScale(minScale + (maxScale - minScale) * share);  // the row keeps its spacing
   }
   if (lightImage) lightImage->color = {1, 1, 1, std::clamp(currentAlpha_, 0.0f, 1.0f)};
 }

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "decor/rooms/scroll_snap.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_snap_view.h"
 #include "engine/ui/text.h"
 
 namespace tavik {
@@ -42,7 +42,7 @@ class RoomScrollPageView : public Component {
   Ref<Text> descriptionText;
   Ref<Button> enterButton;
   Ref<Button> exitButton;
-  Ref<ScrollSnap> scroll;
+  Ref<ScrollSnapView> scroll;
   std::vector<Ref<ParticleSystem>> particleSystems;
   Ref<Image> lightImage;
   /// Makes one page; its first child carries the `RoomPageElement`.

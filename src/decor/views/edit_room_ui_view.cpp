@@ -25,6 +25,7 @@ void EditRoomUIView::Initialize(const std::vector<DesignItemView*>& items) {
   for (int i = 0; i < std::ssize(items); ++i) {
     items_.push_back(items[i]);
     Node& made = Instantiate(iconButtonTemplate, iconButtonPackTransform.Get());
+    made.name = GetId(*items[i]);
     Button* button = made.Get<Button>();
     if (!button) button = &made.Add<Button>();
     button->onClick.Connect(this, [this, i] { OnItemClicked(i); });

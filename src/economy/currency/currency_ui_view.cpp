@@ -118,6 +118,10 @@ void CurrencyUIView::PlayChangeCoinAnim(float duration, int delta) {
   UpdateCoinAnim({std::max(0, coinCount + delta), static_cast<int>(duration * 1000)});
 }
 
+void CurrencyUIView::PlayChangeFlowerAnim(float duration, int delta) {
+  UpdateFlowerAnim({std::max(0, FlowerCount + delta), static_cast<int>(duration * 1000)});
+}
+
 void CurrencyUIView::OnCoinClicked() {
   OpenHomePopup(PopupType::PopupCoinStore);
 }

@@ -36,6 +36,8 @@ class CurrencyUIView : public Component {
 
   /// Counts the coins by `delta` over `duration` seconds, never below 0.
   void PlayChangeCoinAnim(float duration, int delta);
+  /// The same for the flowers: what the flowers flying to an item take away.
+  void PlayChangeFlowerAnim(float duration, int delta);
 
   void OnCoinClicked();
   void OnFlowerClicked();

@@ -123,7 +123,8 @@ void ReadPlaces(pugi::xml_node root, LevelData& level) {
   const auto angles = Split(Element(root, "cardAngle"), ',');
   if (angles.size() >= 2) {
     Require(std::ssize(angles) >= level.tableCards, "cardAngle does not turn every card");
-    for (std::string_view angle : angles) level.tableCardAngle.push_back({0, 0, Real(angle, "cardAngle")});
+    // The files turn cards clockwise as the player sees them; the engine's angles turn the other way.
+    for (std::string_view angle : angles) level.tableCardAngle.push_back({0, 0, -Real(angle, "cardAngle")});
   }
 }
 

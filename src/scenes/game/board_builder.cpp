@@ -118,7 +118,7 @@ GameManager& BuildBoard(Node& playWorld) {
 
   auto& look = playWorld.Add<PileLook>();
   AddPicture(hand, "Slot", Art("slot"), 1);
-  AddPicture(boss, "Slot", Art("slot"), 1);
+  look.bossSlot = AddPicture(boss, "Slot", Art("slot"), 1);
   for (int i = 1; i <= PileLook::kMostEdges; ++i) {
     SpriteRenderer& edge = AddPicture(hand, fmt::format("Edge{}", i), nullptr, 0.5f + 0.01f * i);
     edge.node().SetLocalPosition({-kEdgeStep * i, 0, 0.5f + 0.01f * i});
@@ -130,7 +130,8 @@ GameManager& BuildBoard(Node& playWorld) {
   glow.node().SetLocalScale(1.06f);
   look.wasteGlow = glow;
   AddPicture(save, "Slot", Art("save_slot"), 1);
-  save.Add<BoxCollider>(kCardSize);
+  // A little larger than a card, so that its rim takes a tap while a card is parked on it.
+  save.Add<BoxCollider>(kCardSize * 1.15f);
   save.SetActive(false);
   look.saveSlot = save;
 

@@ -3,6 +3,7 @@
 #include "decor/rooms/popup_reward_new_room.h"
 #include "decor/rooms/room_scroll_page_view.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
@@ -12,10 +13,11 @@ namespace {
 
 constexpr float kPageSpacing = 440;
 constexpr Vec2 kPageSize{340, 340};
+constexpr float kRowHeight = 420;
 
 Node& BuildPage(Node& parent) {
-  Node& holder = Kit::AddBox(parent, "Page" + std::to_string(parent.ChildCount()), {}, kPageSize);
-  holder.SetLocalPosition((parent.ChildCount() - 1) * kPageSpacing, 0);
+  Node& holder =
+      Kit::AddBox(parent, "Page" + std::to_string(parent.ChildCount()), {}, {kPageSpacing, kRowHeight});
 
   Node& face = Kit::AddImage(holder, "Face", "ui/white_circle", {}, kPageSize).node();
   auto& page = face.Add<RoomPageElement>();
@@ -49,13 +51,16 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
   Kit::AddHeading(pager, "Title", "Rooms", {0, 470}, {500, 90}, 64, Kit::Tone::Rose);
   view.lightImage = Kit::AddImage(pager, "Light", "ui/rays", {0, 80}, {620, 620});
 
-  Node& row = Kit::AddBox(pager, "Row", {0, 80}, {720, 420});
+  Node& row = Kit::AddBox(pager, "Row", {0, 80}, {720, kRowHeight});
   Image& dragArea = row.Add<Image>();
   dragArea.color = kClear;
   dragArea.raycastTarget = true;
-  auto& scroll = row.Add<ScrollSnap>();
-  scroll.pageSpacing = kPageSpacing;
-  Node& content = Kit::AddBox(row, "Pages", {}, {720, 420});
+  Node& content = Kit::AddBox(row, "Pages", {}, {720, kRowHeight});
+  auto& layout = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
+  layout.fitWidth = true;
+  // The first and last pages can come to the middle only with this much room beside them.
+  layout.padding.left = layout.padding.right = (kScreenSize.x - kPageSpacing) / 2;
+  auto& scroll = row.Add<ScrollSnapView>();
   scroll.content = content;
   view.scroll = scroll;
   view.pagesParent = content;
