@@ -187,6 +187,8 @@ class GameManager : public Component {
 
   // Win and loss (game_manager_end.cpp).
   void OnPickComplete();
+  /// The developer's marks over the cards that may be taken now, or over the top hand card.
+  void MarkTakeableCards(const CardList& takeable);
   Routine Pass();
   Routine OnPass();
   Routine CollectBossOnEnd();

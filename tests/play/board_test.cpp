@@ -221,6 +221,28 @@ TEST_F(Board, ATapOnTheHandPileDrawsAJokerToo) {
   EXPECT_EQ(Game().usedCardList.back()->cardType, CardType::Joker);
 }
 
+// The developer's switch marks what may be taken after a tap while a pile still holds a card, and the top
+// hand card when no table card can be taken.
+TEST_F(Board, TheDeveloperMarksShowWhatMayBeTaken) {
+  StartLevel(7);
+  Game().TestTip = true;
+  Game().tipLight = [](Node&) {};
+  for (Ref<Card>& card : Game().tableCardList) {
+    if (!card->isPressed) card->SetValue((Game().currentValue + 6) % 13);
+  }
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the top hand card";
+  EXPECT_EQ(Game().testTipList[0]->Position(), Game().handCardList.back()->node().Position());
+
+  const Ref<Card> free = *std::ranges::find_if(Game().tableCardList, [](const Ref<Card>& card) {
+    return !card->isPressed && card->cardType == CardType::Normal;
+  });
+  free->SetValue((Game().currentValue + 1) % 13);
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the one card that fits";
+  EXPECT_EQ(Game().testTipList[0]->Position(), free->node().Position());
+}
+
 TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {
   StartLevel(11);
   ASSERT_TRUE(Draw());
