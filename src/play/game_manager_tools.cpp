@@ -280,7 +280,7 @@ Routine GameManager::UseTool3(int cardCount, int jokerCount, int fixedCard) {
     card->node().SetPosition(start - Vec3(0, 0, kCardHigh * usedCardList.size() + 1));
     const Vec3 to{handPos().x, handPos().y, -kCardHigh * handCardList.size()};
     const int shown = before + i + 1;
-    TweenJump(card->node(), to, handPos().y + 1 - card->node().Position().y, 1, kExtraFlight)
+    TweenJump(card->node(), to, handPos().y + 1, 1, kExtraFlight)
         .Ease(Ease::OutSine)
         .OnComplete(Guard([shown] { PlayEvents::showHandCount.Emit(shown); }));
     co_await Seconds(kExtraGap);
