@@ -200,6 +200,9 @@ class GameManager : public Component {
   void UseTool(int index);
   Routine UseTool1();
   void UseTool2();
+  /// Whether the magic wand has a card to take: a free table card that is neither a hand card nor a boss
+  /// joker.
+  bool HasWandTarget() const;
   Routine OnTool2Touch();
   Routine UseTool3(int cardCount, int jokerCount, int fixedCard);
   Routine UseTool4();
