@@ -158,7 +158,6 @@ void GameManager::SetMap() {
                                              : Vec2(tableCardPos[tableCardCount]);
         card->endPos = {at.x, at.y, -kCardHigh * layer};
         card->endAngle = tableCardAngle.empty() ? Vec3(0) : tableCardAngle[tableCardCount];
-        card->endAngle.z = UprightAngle(card->endAngle.z);
         card->SetCard(code);
         card->x = layer;
         card->y = row;
