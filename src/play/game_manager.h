@@ -161,6 +161,8 @@ class GameManager : public Component {
   void MissTip();
   CardList HaveCardToPick(bool& isFail) const;
   void SetCombo(int index, bool canBonus);
+  /// The best combo, raised to `index` within the target, without showing it.
+  void RaiseComboTarget(int index);
   void SetComboTarget(int index);
   void UnDoComboTarget(int index);
   void SetChain();
