@@ -99,7 +99,9 @@ void UI_ToolInPlay::UnLockTool() {
   EnterPanel(PanelType::ToolUnLock);
 }
 
+// The bar holds the three in-play tools; a pre-level booster (3 to 5) has no button here.
 void UI_ToolInPlay::FlyToButton(int index, bool isHigh) {
+  if (index < 0 || index >= kToolCount) return;
   EffectManager::instance->ShowToolUnLockEffect(index, toolImage[index]->Position(), kFlightTime,
                                                 kFlightDelay, isHigh, Guard([this] { ShowTool(); }));
 }

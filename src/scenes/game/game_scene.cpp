@@ -5,9 +5,12 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
+#include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -16,7 +19,8 @@ namespace tavik {
 void BuildGameScene(Node& root) {
   Camera& camera = Kit::AddCamera(root, "Camera", 18, CameraDepth::kScene);
   camera.isMain = true;
-  Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme", "themes/theme_0");
+  FollowTheme(Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme",
+                            "themes/theme_0"));
 
   Node& managers = root.AddChild("SolitaireManager");
   managers.AddChild("DataManager").Add<DataManager>();
@@ -31,7 +35,9 @@ void BuildGameScene(Node& root) {
   };
   auto& switcher = screens.Add<SolitaireSceneManager>();
   switcher.mainGo = addGroup("MainScene", true);
+  BuildMainScreen(*switcher.mainGo.front());
   switcher.levelGo = addGroup("LevelScene", false);
+  Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);
@@ -41,6 +47,9 @@ void BuildGameScene(Node& root) {
   switcher.feedGo = addGroup("FeedScene", false);
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+  BuildLevelFlowPanels(*root.Find("Panels"));
+  BuildEconomyPanels(*root.Find("Panels"));
+  BuildOlderPanels(*root.Find("Panels"), farmButton);
 }
 
 }  // namespace tavik
