@@ -78,12 +78,40 @@ void EnterPanel(Call& call) {
   const std::string name = call.arguments.Word();
   call.arguments.End();
 
-  const auto type = ParsePanelType(name);
-  if (!type || !PanelManager::instance || !PanelManager::instance->node().Find(name)) {
-    throw std::invalid_argument("this scene has no panel named " + name);
-  }
+  Node* node = PanelManager::instance ? PanelManager::instance->node().Find(name) : nullptr;
+  PanelBase* panel = node ? node->Get<PanelBase>() : nullptr;
+  if (!panel) throw std::invalid_argument("this scene has no panel named " + name);
+
+  // A panel that no member names goes by its class's name.
   PanelManager::instance->SetCanEnter();
-  PanelManager::instance->EnterPanel(*type);
+  if (const auto type = ParsePanelType(name)) {
+    PanelManager::instance->EnterPanel(*type);
+  } else {
+    PanelManager::instance->EnterPanel(*panel);
+  }
+}
+
+void SetCoins(Call& call) {
+  const int coins = call.arguments.Integer();
+  call.arguments.End();
+  PlayerData::current.cointCount = coins;
+  call.answer["coins"] = coins;
+}
+
+void ShowGroup(Call& call) {
+  const std::string name = call.arguments.Word();
+  call.arguments.End();
+
+  const auto* found = std::find(std::begin(kGroupNames), std::end(kGroupNames), name);
+  if (found == std::end(kGroupNames)) throw std::invalid_argument("there is no screen group named " + name);
+  if (World::Get().SceneName() != LoadSceneUtility::GamePlaySceneName) {
+    PopupSystem::Instance().CloseAllPopupsImmediately();
+    LoadSceneManager::instance->currentSceneName = LoadSceneUtility::GamePlaySceneName;
+    World::Get().LoadSceneNow(LoadSceneUtility::GamePlaySceneName);
+  }
+  auto& switcher = *SolitaireSceneManager::instance;
+  const auto to = static_cast<SceneType>(found - std::begin(kGroupNames));
+  if (switcher.nowScene != to) switcher.LoadScene(switcher.nowScene, to);
 }
 
 void NeedsCardPlay(Call&) {
@@ -91,9 +119,10 @@ void NeedsCardPlay(Call&) {
 }
 
 constexpr Command kCommands[] = {
-    {"state", "", DescribeState}, {"targets", "", ListTargets},  {"texts", "", ListTexts},
-    {"home", "", LoadHome},       {"popup", "NAME", OpenPopup},  {"panel", "NAME", EnterPanel},
-    {"map", "", NeedsCardPlay},   {"level", "N", NeedsCardPlay}, {"board", "", NeedsCardPlay},
+    {"state", "", DescribeState},  {"targets", "", ListTargets}, {"texts", "", ListTexts},
+    {"home", "", LoadHome},        {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
+    {"group", "NAME", ShowGroup},  {"coins", "N", SetCoins},     {"map", "", NeedsCardPlay},
+    {"level", "N", NeedsCardPlay}, {"board", "", NeedsCardPlay},
 };
 
 }  // namespace

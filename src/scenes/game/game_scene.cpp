@@ -4,6 +4,7 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/farm_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -31,7 +32,12 @@ void BuildGameScene(Node& root) {
   switcher.playGo = addGroup("PlayScene", false);
   switcher.feedGo = addGroup("FeedScene", false);
 
-  Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+  BuildFarm(*switcher.feedGo.front());
+  AddFeedIcon(*switcher.levelGo.front());
+
+  Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
+  panels.Add<PanelManager>();
+  BuildFarmPanels(panels);
 }
 
 }  // namespace tavik

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tavik {
+
+/// The farm on its screen group's canvas, and its two panels under the panel manager.
+void BuildFarm(Node& feedCanvas);
+void BuildFarmPanels(Node& panelManager);
+
+/// The level map's farm button.
+void AddFeedIcon(Node& levelCanvas);
+
+}  // namespace tavik
