@@ -265,8 +265,10 @@ TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
 }
 
 TEST_F(Board, TheBoostersFlipShowTheNextCardAndClearSpecials) {
+  constexpr double kThreeBoosters = 10;
   PreLevelChoice::isUseLevelTool = {true, true, true};
   StartLevel(65);
+  Wait(kThreeBoosters);  // Each toast's panel gives the taps back as it leaves, before its booster is done.
   PreLevelChoice::isUseLevelTool = {};
   EXPECT_TRUE(Game().canSeeNext);
   EXPECT_TRUE(Game().handCardList.back()->ShowsFace());

@@ -8,6 +8,7 @@
 #include "core/store/data_manager.h"
 #include "engine/base/random.h"
 #include "levelflow/farm/farm_panels.h"
+#include "levelflow/map/farm_bonus.h"
 
 namespace tavik {
 namespace {
@@ -213,6 +214,8 @@ void FeedController::AddAnimal(int kind, int index) {
 }
 
 void FeedController::AddAnimalBonus() {
+  // Bonus animals that wait for room, each a kind + 1.
+  std::vector<int>& bonus = FarmBonus::bonus;
   if (DataManager::GetFarmCapacity() < DataManager::GetAnimalAllCount() + static_cast<int>(bonus.size())) {
     if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::FarmCapacity);
     return;

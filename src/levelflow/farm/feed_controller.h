@@ -17,9 +17,6 @@ class FeedController : public Component {
  public:
   static inline Ref<FeedController> instance;
 
-  /// Bonus animals that wait for room, each a kind + 1.
-  static inline std::vector<int> bonus;
-
   /// The two tabs, [0] animals and [1] food, and the shop each shows.
   std::array<Ref<Text>, 2> buttonText;
   std::array<Ref<Image>, 2> buttonImage;

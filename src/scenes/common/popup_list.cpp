@@ -2,6 +2,7 @@
 #include "core/popups/popup_noti.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 
 namespace tavik {
@@ -46,6 +47,12 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupNoti, BuildDialog},
       {PopupType::PopupNoInternet, BuildNoInternet},
       {PopupType::PopupNewRoomReward, BuildNewRoomGift},
+      {PopupType::PopupGameStart, BuildPreLevelPopup},
+      {PopupType::PopupToolStore, BuildToolStore},
+      {PopupType::PopupGameWin, BuildWinPopup},
+      {PopupType::PopupGameLose, BuildOutOfMovesPopup},
+      {PopupType::PopupGameLoseForceQuit, BuildLevelLostPopup},
+      {PopupType::PopupMenu, BuildLevelMenu},
   };
 }
 

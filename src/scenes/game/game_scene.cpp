@@ -6,8 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
 #include "scenes/game/board_builder.h"
+#include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/farm_builders.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -37,6 +39,7 @@ void BuildGameScene(Node& root) {
   playWorld.SetActive(false);
   switcher.playGo.emplace_back(playWorld);
   BuildBoard(playWorld).eventSystem = &switcher.playGo.front()->Add<CanvasGroup>();
+  BuildPlayScreen(camera, *switcher.playGo.front(), playWorld);
   switcher.feedGo = addGroup("FeedScene", false);
 
   BuildFarm(*switcher.feedGo.front());
@@ -44,6 +47,7 @@ void BuildGameScene(Node& root) {
 
   Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
   panels.Add<PanelManager>();
+  BuildLevelFlowPanels(panels);
   BuildFarmPanels(panels);
 }
 
