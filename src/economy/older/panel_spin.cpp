@@ -30,7 +30,9 @@ const std::vector<int> kPrizes[PanelSpin::kSectorCount] = {
 
 }  // namespace
 
-bool PanelSpin::IsFree() { return Prefs::GetInt("CanSpin") == 1 && Prefs::GetInt("FreeSpin") == 0; }
+bool PanelSpin::IsFree() {
+  return Prefs::GetInt("CanSpin") == 1 && Prefs::GetInt("FreeSpin") == 0;
+}
 
 int PanelSpin::DrawSector() {
   int sector = Random::Range(0, kSectorCount);
@@ -50,7 +52,8 @@ void PanelSpin::Bonus(int sector) {
     ++PanelContinue::spinBonus[tool];
     if (!GameManager::instance) continue;
     GameManager::instance->UseTool(tool);
-    if (tool == kWand && GameManager::instance->eventSystem) GameManager::instance->eventSystem->node().SetActive(true);
+    if (tool == kWand && GameManager::instance->eventSystem)
+      GameManager::instance->eventSystem->node().SetActive(true);
   }
 }
 
@@ -76,7 +79,9 @@ void PanelSpin::SwingPointer() {
   const Sequence swing(*pointer);
   swing.Append(TweenRotate(*pointer, {0, 0, kPointerRest}, kPointerStep).Ease(Ease::OutQuad));
   swing.OnComplete([this] {
-    TweenRotate(*pointer, {0, 0, kPointerSwing}, kPointerStep).Ease(Ease::OutQuad).Loops(kForever, Loop::Yoyo);
+    TweenRotate(*pointer, {0, 0, kPointerSwing}, kPointerStep)
+        .Ease(Ease::OutQuad)
+        .Loops(kForever, Loop::Yoyo);
   });
 }
 

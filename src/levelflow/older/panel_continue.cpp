@@ -98,7 +98,8 @@ void PanelContinue::LayOutSlots() {
 void PanelContinue::ShowSpinStatus() {
   canEnterSpin = !DataManager::GetToolStatus(kWand);
   if (!spinSlot) return;
-  for (Graphic* each : spinSlot->GetAllInChildren<Graphic>(true)) each->color = canEnterSpin ? kWhite : kGreyed;
+  for (Graphic* each : spinSlot->GetAllInChildren<Graphic>(true))
+    each->color = canEnterSpin ? kWhite : kGreyed;
 }
 
 void PanelContinue::ShowSpinTimer() {

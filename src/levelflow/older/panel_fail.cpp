@@ -22,7 +22,8 @@ constexpr SaleStage kSaleStages[] = {{"ShowGift30", 30}, {"ShowGift50", 50}, {"S
 constexpr int kSaleHours = 32;
 
 void ToMap() {
-  if (SolitaireSceneManager::instance) SolitaireSceneManager::instance->LoadScene(SceneType::Play, SceneType::Level);
+  if (SolitaireSceneManager::instance)
+    SolitaireSceneManager::instance->LoadScene(SceneType::Play, SceneType::Level);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void PanelFail::ShowTarget() {
       const bool blue = i < game->blueCardCount;
       normalCard[i]->sprite = cardSprite[blue ? 1 : 0];
       normalCard[i]->node().SetActive(true);
-      Mark(*noramlMark[i], blue ? i < game->currentBlueCard : i - game->blueCardCount < game->currentTargetCard);
+      Mark(*noramlMark[i],
+           blue ? i < game->currentBlueCard : i - game->blueCardCount < game->currentTargetCard);
     }
     return;
   }

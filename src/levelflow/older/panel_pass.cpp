@@ -38,12 +38,20 @@ constexpr int kPiggyBankOpensAfter = 6;
 constexpr float kQuitDelay = 0.4f;
 constexpr SoundName kStarSounds[] = {SoundName::PassStar1, SoundName::PassStar2, SoundName::PassStar3};
 
-void Click() { AudioManager::Play_SFX(AudioClipId::Buttonclick); }
+void Click() {
+  AudioManager::Play_SFX(AudioClipId::Buttonclick);
+}
 
-int Stars() { return GameManager::instance ? GameManager::instance->currentStarCount : 0; }
-int Score() { return GameManager::instance ? GameManager::instance->currentScore : 0; }
+int Stars() {
+  return GameManager::instance ? GameManager::instance->currentStarCount : 0;
+}
+int Score() {
+  return GameManager::instance ? GameManager::instance->currentScore : 0;
+}
 
-bool Breathes(int level) { return level >= kBreathFromLevel && (level - kBreathFromLevel) % kBreathEvery == 0; }
+bool Breathes(int level) {
+  return level >= kBreathFromLevel && (level - kBreathFromLevel) % kBreathEvery == 0;
+}
 
 void ExitTop() {
   if (PanelManager::instance) PanelManager::instance->ExitPanel();
@@ -61,7 +69,8 @@ void PanelPass::OnEnter() {
   CompleteTweens(*panel);
   panel->SetLocalScale(0);
   const Sequence bounce(*panel);
-  for (const auto [scale, seconds] : kPopIn) bounce.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
+  for (const auto [scale, seconds] : kPopIn)
+    bounce.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
   node().SetActive(true);
   PopInMainButtons();
   Initialize();
@@ -80,7 +89,9 @@ void PanelPass::PopInMainButtons() {
     pop.AppendInterval(kButtonDelay);
     pop.Append(TweenScale(each, 1, kButtonGrow).Ease(Ease::InQuad));
     pop.Append(TweenPunchScale(each, {0.1f, 0.1f, 0}, kButtonPunch));
-    if (breathes) pop.Append(TweenScale(each, kBreath, kButtonGrow).Ease(Ease::Linear).Loops(kForever, Loop::Yoyo));
+    if (!breathes) continue;
+    pop.AppendCallback(
+        [&each] { TweenScale(each, kBreath, kButtonGrow).Ease(Ease::Linear).Loops(kForever, Loop::Yoyo); });
   }
 }
 
@@ -145,7 +156,8 @@ void PanelPass::ShowPiggyBank() {
   if (normalGo) normalGo->SetActive(!open);
   if (piggyBankGo) piggyBankGo->SetActive(open);
   if (piggyBankImage) piggyBankImage->SetNativeSize();
-  if (piggyBankGoldCountText) piggyBankGoldCountText->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
+  if (piggyBankGoldCountText)
+    piggyBankGoldCountText->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
   if (DataManager::GetPiggyBankLevelCount() > kPiggyBankOpensAfter) Prefs::SetInt("PiggyBankOpen", 1);
 }
 
@@ -161,7 +173,8 @@ void PanelPass::OnPause() {
 void PanelPass::OnExit() {
   OnLoadScene();
   Click();
-  if (SolitaireSceneManager::instance) SolitaireSceneManager::instance->LoadScene(SceneType::Play, SceneType::Level);
+  if (SolitaireSceneManager::instance)
+    SolitaireSceneManager::instance->LoadScene(SceneType::Play, SceneType::Level);
 }
 
 void PanelPass::Exit() {
@@ -190,7 +203,7 @@ void PanelPass::EnterLevel() {
   DataManager::stage = PlayerData::current.solitaireData.lastLevelPlay;
   if (!PanelManager::instance) return;
   PanelManager::instance->EnterPanel(DataManager::isHardLevel(DataManager::stage) ? PanelType::HardLevel
-                                                                                 : PanelType::Level);
+                                                                                  : PanelType::Level);
 }
 
 void PanelRetry::OnEnter() {
@@ -207,7 +220,9 @@ void PanelRetry::Retry() {
   StartRoutine(QuitLevel());
 }
 
-void PanelRetry::Exit() { StartRoutine(QuitLevel()); }
+void PanelRetry::Exit() {
+  StartRoutine(QuitLevel());
+}
 
 Routine PanelRetry::QuitLevel() {
   co_await Seconds(kQuitDelay);

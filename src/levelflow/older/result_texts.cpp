@@ -9,24 +9,25 @@ namespace tavik::ResultTexts {
 
 // English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian, Italian.
 const LanguageTexts kScore = {
-    "Score : {0}", "Puntuación : {0}", "Pontuação : {0}", "تسجيل : {0}", "Score : {0}", "スコア ：{0}",
-    "Ergebnis : {0}", "점수  : {0}", "分數 ：{0}", "स्कोर : {0}", "Оценка : {0}", "Punto : {0}",
+    "Score : {0}",    "Puntuación : {0}", "Pontuação : {0}", "تسجيل : {0}", "Score : {0}",  "スコア ：{0}",
+    "Ergebnis : {0}", "점수  : {0}",      "分數 ：{0}",      "स्कोर : {0}",  "Оценка : {0}", "Punto : {0}",
 };
-const LanguageTexts kNext = {"Next", "Siguiente", "Próximo", "التالي", "Suivant", "次へ",
-                             "Weiter", "다음", "下一關", "अगला", "Далее", "Avanti"};
-const LanguageTexts kRetry = {"Retry", "Reintentar", "Repetir", "إعادة", "Rejouer", "リトライ",
-                              "Nochmal", "다시", "重試", "फिर से", "Ещё раз", "Riprova"};
-const LanguageTexts kContinue = {"Continue?", "¿Continuar?", "Continuar?", "متابعة؟", "Continuer ?", "続ける？",
-                                 "Weiter?", "계속?", "繼續？", "जारी रखें?", "Продолжить?", "Continuare?"};
-const LanguageTexts kLevelFailed = {"Level failed", "Nivel fallido", "Nível falhou", "فشل المستوى",
-                                    "Niveau raté", "失敗", "Verloren", "실패", "失敗", "स्तर विफल",
-                                    "Уровень провален", "Livello fallito"};
-const LanguageTexts kUse = {"Use", "Usar", "Usar", "استخدم", "Utiliser", "使う",
-                            "Nutzen", "사용", "使用", "उपयोग", "Взять", "Usa"};
-const LanguageTexts kGiveUp = {"Give up", "Rendirse", "Desistir", "استسلم", "Abandonner", "あきらめる",
-                               "Aufgeben", "포기", "放棄", "छोड़ें", "Сдаться", "Arrenditi"};
-const LanguageTexts kSpin = {"Spin", "Girar", "Girar", "تدوير", "Tourner", "回す",
-                             "Drehen", "돌리기", "轉動", "घुमाएँ", "Крутить", "Gira"};
+const LanguageTexts kNext = {"Next",   "Siguiente", "Próximo", "التالي", "Suivant", "次へ",
+                             "Weiter", "다음",      "下一關",  "अगला",   "Далее",   "Avanti"};
+const LanguageTexts kRetry = {"Retry",   "Reintentar", "Repetir", "إعادة", "Rejouer", "リトライ",
+                              "Nochmal", "다시",       "重試",    "फिर से", "Ещё раз", "Riprova"};
+const LanguageTexts kContinue = {"Continue?",   "¿Continuar?", "Continuar?",  "متابعة؟",
+                                 "Continuer ?", "続ける？",    "Weiter?",     "계속?",
+                                 "繼續？",      "जारी रखें?",    "Продолжить?", "Continuare?"};
+const LanguageTexts kLevelFailed = {"Level failed", "Nivel fallido", "Nível falhou",     "فشل المستوى",
+                                    "Niveau raté",  "失敗",          "Verloren",         "실패",
+                                    "失敗",         "स्तर विफल",      "Уровень провален", "Livello fallito"};
+const LanguageTexts kUse = {"Use",    "Usar", "Usar", "استخدم", "Utiliser", "使う",
+                            "Nutzen", "사용", "使用", "उपयोग",  "Взять",    "Usa"};
+const LanguageTexts kGiveUp = {"Give up",  "Rendirse", "Desistir", "استسلم", "Abandonner", "あきらめる",
+                               "Aufgeben", "포기",     "放棄",     "छोड़ें",    "Сдаться",    "Arrenditi"};
+const LanguageTexts kSpin = {"Spin",   "Girar",  "Girar", "تدوير", "Tourner", "回す",
+                             "Drehen", "돌리기", "轉動",  "घुमाएँ",  "Крутить", "Gira"};
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Reminder {
 
 // The order of the older screens without Italian, which falls back to English.
 constexpr std::array<std::string_view, 11> kReminderOrder = {
-    "English", "Spanish", "Portuguese", "Arabic", "French", "Japanese",
+    "English", "Spanish", "Portuguese", "Arabic", "French",  "Japanese",
     "German",  "Korean",  "Chinese",    "Indian", "Russian",
 };
 

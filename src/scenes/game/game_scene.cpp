@@ -5,6 +5,7 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
+#include "scenes/economy/older_offer_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
@@ -49,6 +50,8 @@ void BuildGameScene(Node& root) {
   panels.Add<PanelManager>();
   BuildLevelFlowPanels(panels);
   BuildFarmPanels(panels);
+  BuildOlderResultPanels(panels);
+  BuildOlderOfferPanels(panels);
 }
 
 }  // namespace tavik

@@ -8,6 +8,9 @@ namespace tavik {
 void BuildFarm(Node& feedCanvas);
 void BuildFarmPanels(Node& panelManager);
 
+/// The older pass, retry, fail and continue panels, which no step of a level opens.
+void BuildOlderResultPanels(Node& panelManager);
+
 /// The level map's farm button.
 void AddFeedIcon(Node& levelCanvas);
 

@@ -6,28 +6,20 @@
 #include "levelflow/farm/farm_panels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/farm_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
 
-constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
 constexpr float kPortraitScale = 2.2f;
+constexpr Vec2 kPriceButton{220, 96};
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
-  Node& node = panelManager.AddChild(std::string(PanelTypeName(type)));
-  node.SetActive(false);
-  node.Add<CanvasGroup>();
-  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", kShade);
-  return body;
+  return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
-/// A button that shows a price beside its coin.
 Text& AddPriceButton(Node& parent, const std::string& name, Kit::Tone tone, Vec2 at, Button*& button) {
-  button = &Kit::AddButton(parent, name, "", tone, at, {220, 96});
-  Node& face = button->node();
-  Kit::AddImage(face, "Coin", "ui/coin", {-56, 4}, {52, 52});
-  return Kit::AddHeading(face, "Price", "0", {22, 4}, {110, 60}, 42, tone);
+  return OlderPanelKit::AddPriceButton(parent, name, "ui/coin", tone, at, button, kPriceButton);
 }
 
 void BuildAnimalPanel(Node& panelManager) {
