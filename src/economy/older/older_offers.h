@@ -10,6 +10,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levelflow/map/map_offers.h"
 
 namespace tavik {
 
@@ -86,7 +87,8 @@ class PanelPiggyBank : public PanelBase {
  public:
   static constexpr int kBuyable = 30;
   static constexpr int kFull = 60;
-  static inline std::array<bool, 3> showText{};
+  /// Which tips show at the next entry; shared with the map, which opens the bank.
+  static inline std::array<bool, 3>& showText = MapOffers::piggyBankShowText;
 
   std::vector<Ref<Node>> TextGo;
   Ref<Text> goldCountText;

@@ -52,6 +52,7 @@ void BuildGameScene(Node& root) {
   BuildFarmPanels(panels);
   BuildOlderResultPanels(panels);
   BuildOlderOfferPanels(panels);
+  BuildPromotionPanel(panels);
 }
 
 }  // namespace tavik
