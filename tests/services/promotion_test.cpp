@@ -127,10 +127,6 @@ TEST_F(Promotions, SkipHostileAndGarbledReplies) {
       {Link("com.maker.fish") + "*" + server.Site() + "/fish.png*x*y", "this is no picture"},
       {"short*reply", PngBytes()},
   };
-  for (const auto& [list, bytes] : replies) {
-    reply = list;
-    picture = bytes;
-  }
   // Each reply in a fresh game of its own.
   for (const auto& [list, bytes] : replies) {
     SCOPED_TRACE(list);
