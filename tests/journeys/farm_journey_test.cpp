@@ -19,7 +19,7 @@ class FarmJourney : public JourneyTest {
     Do("group Level");
     Wait(1);
     Do("coins " + std::to_string(coins));
-    TapOn("FeedIcons/Farm");
+    TapOn("LevelScene/Farm");
     Wait(1);
     ASSERT_EQ(Do("state").at("group"), "Feed");
   }

@@ -168,7 +168,7 @@ class LevelFlowJourney : public JourneyTest {
 
 TEST_F(LevelFlowJourney, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
   BootToHome();
-  TapOn("/Canvas/Play");
+  TapOn("/Canvas/Hud/Play");
   EXPECT_TRUE(Shows("Level 1"));
   TapOn("PopupGameStart/Window/Play");
   WaitForBoard();

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 class PreLevel : public LevelFlowTest {
  protected:
   Ref<UiPopupLevel> OpenFromHome() {
-    TapOn("/Canvas/Play");
+    TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
   }
 

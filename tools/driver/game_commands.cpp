@@ -13,6 +13,8 @@
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "levelflow/map/level_box.h"
+#include "levelflow/map/level_button_manager.h"
 #include "play/game_manager.h"
 
 namespace tavik {
@@ -77,21 +79,32 @@ void OpenPopup(Call& call) {
   PopupSystem::GetOpenBuilder().SetType(*type).Open();
 }
 
+/// A panel's node by its class name: "PanelRate" is the node "PanelRate" or "Rate".
+PanelBase* FindPanelByClass(const PanelManager& panels, const std::string& name) {
+  for (const std::string& each : {name, name.starts_with("Panel") ? name.substr(5) : name}) {
+    if (Node* node = panels.node().Find(each)) {
+      if (auto* panel = node->Get<PanelBase>()) return panel;
+    }
+  }
+  return nullptr;
+}
+
 void EnterPanel(Call& call) {
   const std::string name = call.arguments.Word();
   call.arguments.End();
 
-  Node* node = PanelManager::instance ? PanelManager::instance->node().Find(name) : nullptr;
-  PanelBase* panel = node ? node->Get<PanelBase>() : nullptr;
-  if (!panel) throw std::invalid_argument("this scene has no panel named " + name);
-
-  // A panel that no member names goes by its class's name.
-  PanelManager::instance->SetCanEnter();
-  if (const auto type = ParsePanelType(name)) {
-    PanelManager::instance->EnterPanel(*type);
-  } else {
-    PanelManager::instance->EnterPanel(*panel);
+  PanelManager* panels = PanelManager::instance.Get();
+  if (!panels) throw std::invalid_argument("this scene has no panels");
+  const auto type = ParsePanelType(name);
+  panels->SetCanEnter();
+  if (type && panels->node().Find(name)) {
+    panels->EnterPanel(*type);
+    return;
   }
+  // A panel that no member names goes by its class's name, through the manager's own entry.
+  PanelBase* panel = FindPanelByClass(*panels, name);
+  if (!panel) throw std::invalid_argument("this scene has no panel named " + name);
+  panels->EnterPanel(*panel);
 }
 
 void SetCoins(Call& call) {
@@ -115,10 +128,6 @@ void ShowGroup(Call& call) {
   auto& switcher = *SolitaireSceneManager::instance;
   const auto to = static_cast<SceneType>(found - std::begin(kGroupNames));
   if (switcher.nowScene != to) switcher.LoadScene(switcher.nowScene, to);
-}
-
-void NeedsCardPlay(Call&) {
-  throw std::runtime_error("the game has no card play or level map yet");
 }
 
 constexpr int kLevelCount = 500;
@@ -210,10 +219,55 @@ void DescribeBoard(Call& call) {
   }
 }
 
+/// Goes to the level map, as the home's Map entry does; then tells what it shows: each level button on
+/// screen with its number, lock, stars and tap point, the boxes on screen, and whether an end is reached.
+void ShowMap(Call& call) {
+  call.arguments.End();
+  const auto& switcher = SolitaireSceneManager::instance;
+  const bool onMap = World::Get().SceneName() == LoadSceneUtility::GamePlaySceneName && switcher &&
+                     switcher->nowScene == SceneType::Level && LevelButtonManager::instance;
+  if (!onMap) {
+    PopupSystem::Instance().CloseAllPopupsImmediately();
+    if (World::Get().SceneName() == LoadSceneUtility::GamePlaySceneName && switcher) {
+      switcher->LoadScene(switcher->nowScene, SceneType::Level);
+    } else {
+      LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, {}, [] {
+        SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Level);
+      });
+    }
+    call.answer["entering"] = true;
+    return;
+  }
+
+  const LevelButtonManager& map = *LevelButtonManager::instance;
+  const Picker picker;
+  Answer& levels = call.answer["levels"] = Answer::array();
+  std::vector<LevelButton*> buttons = map.node().GetAllInChildren<LevelButton>(false);
+  std::ranges::sort(buttons, {}, &LevelButton::index);
+  for (const LevelButton* button : buttons) {
+    const Answer at = TapPoint(call, picker, &button->node());
+    if (at.is_null()) continue;
+    levels.push_back({{"level", button->index},
+                      {"open", button->canClick},
+                      {"hard", button->isHardLevel},
+                      {"stars", DataManager::GetStageStars(button->index)},
+                      {"at", at}});
+  }
+  Answer& boxes = call.answer["boxes"] = Answer::array();
+  for (const LevelBox* box : map.node().GetAllInChildren<LevelBox>(false)) {
+    const Answer at = TapPoint(call, picker, &box->node());
+    if (!at.is_null()) boxes.push_back({{"index", box->index}, {"opened", box->IsOpened()}, {"at", at}});
+  }
+  const float y = map.node().LocalPosition().y;
+  call.answer["now"] = map.nowLevel;
+  call.answer["atBottom"] = y >= map.topPos;
+  call.answer["atTop"] = y <= map.bottomPos;
+}
+
 constexpr Command kCommands[] = {
     {"state", "", DescribeState},  {"targets", "", ListTargets}, {"texts", "", ListTexts},
     {"home", "", LoadHome},        {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
-    {"group", "NAME", ShowGroup},  {"coins", "N", SetCoins},     {"map", "", NeedsCardPlay},
+    {"group", "NAME", ShowGroup},  {"coins", "N", SetCoins},     {"map", "", ShowMap},
     {"level", "N", StartLevel},    {"board", "", DescribeBoard},
 };
 

@@ -3,8 +3,8 @@
 #include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
-#include "levelflow/map/map_offers.h"
 #include "engine/routine/routine.h"
+#include "levelflow/map/map_offers.h"
 
 namespace tavik {
 namespace {
@@ -187,7 +187,8 @@ void LevelButtonManager::Next() {
     if (panels) panels->EnterPanel(PanelType::SaleOff);
   } else if (isRetry) {
     if (panels) {
-      panels->EnterPanel(DataManager::isHardLevel(DataManager::stage) ? PanelType::HardLevel : PanelType::Level);
+      panels->EnterPanel(DataManager::isHardLevel(DataManager::stage) ? PanelType::HardLevel
+                                                                      : PanelType::Level);
     }
   }
   isRetry = false;

@@ -26,8 +26,8 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
 
 }  // namespace
 
-void ShowNumValue(ImageStatus imageStatus, std::span<const Ref<Image>> image, std::span<const Sprite* const> sprite,
-                  float numImageWidth, float imageWidth, int value) {
+void ShowNumValue(ImageStatus imageStatus, std::span<const Ref<Image>> image,
+                  std::span<const Sprite* const> sprite, float numImageWidth, float imageWidth, int value) {
   std::span<const Ref<Image>> digits = image;
   if (imageStatus == ImageStatus::LeftImage && !image.empty()) digits = image.subspan(1);
   if (imageStatus == ImageStatus::RightImage && !image.empty()) digits = image.first(image.size() - 1);

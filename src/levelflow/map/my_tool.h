@@ -16,8 +16,8 @@ enum class ImageStatus { Mid = 0, Left = 1, Right = 2, LeftImage = 3, RightImage
 
 /// Shows `value` on the images, one digit each, spaced `numImageWidth` apart. With `LeftImage` the first
 /// image is an icon of `imageWidth` on the left, with `RightImage` the last one on the right.
-void ShowNumValue(ImageStatus imageStatus, std::span<const Ref<Image>> image, std::span<const Sprite* const> sprite,
-                  float numImageWidth, float imageWidth, int value);
+void ShowNumValue(ImageStatus imageStatus, std::span<const Ref<Image>> image,
+                  std::span<const Sprite* const> sprite, float numImageWidth, float imageWidth, int value);
 
 /// `smooth` points on an arc from `startPos` to `endPos`, both ends included. The larger `bend`, the flatter.
 std::vector<Vec3> GetCurve(Vec3 startPos, Vec3 endPos, float bend, int smooth, bool isDeasil);

@@ -91,13 +91,17 @@ void PanelBoxBonus::OnExit() {
 
 // The reward.
 
+// Every box opened since the last visit pays here, one after another.
 void PanelBoxBonusPanel::OnEnter() {
-  if (!pending.empty()) {
-    bonus = pending.front();
-    pending.pop_front();
-  }
+  contents_.assign(pending.begin(), pending.end());
+  pending.clear();
+  if (contents_.empty()) contents_.push_back(bonus);
+
   if (!isGetData) GetData();
   if (!canvas) canvas = node().Get<CanvasGroup>();
+  if (canvas) canvas->interactable = true;
+  KillTweens(*panel);
+  panel->SetLocalScale(1);
   node().SetActive(true);
   PopInButtons();
   StartRoutine(ShowBonus());
@@ -105,8 +109,15 @@ void PanelBoxBonusPanel::OnEnter() {
 }
 
 Routine PanelBoxBonusPanel::ShowBonus() {
-  co_await StartRoutine(ShowGold());
-  StartRoutine(ShowTool());
+  bool animal = false;
+  for (const Content& content : contents_) {
+    bonus = content;
+    animal = animal || bonus[4] > 0;
+    for (const Ref<Node>& tile : bonusGo) tile->SetActive(false);
+    co_await StartRoutine(ShowGold());
+    co_await StartRoutine(ShowTool());
+  }
+  Exit(animal);
 }
 
 Routine PanelBoxBonusPanel::ShowGold() {
@@ -114,13 +125,13 @@ Routine PanelBoxBonusPanel::ShowGold() {
     co_await Seconds(kAfterCoins);
     co_return;
   }
-  StartRoutine(AddGold());
+  StartRoutine(AddGold(bonus[0]));
   for (int i = 0; i < bonus[0]; ++i) {
     Node& coin = Instantiate(goldTemplate, &node());
     coin.SetLocalPosition({0, 0, 0});
     coin.SetLocalScale(kCoinScale);
-    const std::vector<Vec3> arc =
-        MyTool::GetCurve(coin.Position(), goldPos->Position(), Random::Range(kMinBend, kMaxBend), kArcPoints, true);
+    const std::vector<Vec3> arc = MyTool::GetCurve(coin.Position(), goldPos->Position(),
+                                                   Random::Range(kMinBend, kMaxBend), kArcPoints, true);
     TweenPath(coin, arc, kCoinFlight, PathType::CatmullRom);
     Ref<Node> doomed = coin;
     Invoke(kCoinFlight, [doomed] {
@@ -131,9 +142,10 @@ Routine PanelBoxBonusPanel::ShowGold() {
   co_await Seconds(kAfterCoins);
 }
 
-Routine PanelBoxBonusPanel::AddGold() {
+// Each coin is credited as it arrives.
+Routine PanelBoxBonusPanel::AddGold(int coins) {
   co_await Seconds(kCoinFlight);
-  for (int i = 0; i < bonus[0]; ++i) {
+  for (int i = 0; i < coins; ++i) {
     if (goldAddEffect) {
       Node& effect = Instantiate(goldAddEffect, &node());
       effect.SetPosition(goldPos->Position());
@@ -172,22 +184,18 @@ Routine PanelBoxBonusPanel::ShowTool() {
     TweenLocalMove(*shown[t], {xs[t], kTileY, 0}, kTileTime);
     TweenScale(*shown[t], kTileScale, kTileTime);
   }
-  if (shown.empty()) {
-    Exit();
-    co_return;
-  }
+  if (shown.empty()) co_return;
   co_await Seconds(kTileTime);
   co_await Seconds(kTileRest);
-  Exit();
 }
 
-void PanelBoxBonusPanel::Exit() {
+// The farm button pulses once ever, for the first reward with an animal.
+void PanelBoxBonusPanel::Exit(bool animal) {
   if (PanelManager::instance) PanelManager::instance->ExitPanel();
-  if (bonus[4] > 0 && Prefs::GetInt("FeedTip") == 0) {
+  if (animal && Prefs::GetInt("FeedTip") == 0) {
     if (feedIcon) TweenPunchScale(*feedIcon, {0.3f, 0.3f, 0}, 1);
     Prefs::SetInt("FeedTip", 1);
   }
-  if (!pending.empty()) EnterPanelWhenFree(PanelType::BoxBonusPanel);
 }
 
 }  // namespace tavik

@@ -44,7 +44,7 @@ class PanelBoxBonusPanel : public PanelBase {
   /// The content to grant, laid out as `LevelBox::bonus`.
   static inline Content bonus = {1, 1, 2, 3, 1};
 
-  /// The boxes opened and not yet paid, oldest first. Each entry pays once.
+  /// The boxes opened and not yet paid, oldest first. Each pays once, at the next visit.
   static inline std::deque<Content> pending;
 
   Template goldTemplate;
@@ -60,9 +60,11 @@ class PanelBoxBonusPanel : public PanelBase {
  private:
   Routine ShowBonus();
   Routine ShowGold();
-  Routine AddGold();
+  Routine AddGold(int coins);
   Routine ShowTool();
-  void Exit();
+  void Exit(bool animal);
+
+  std::vector<Content> contents_;
 };
 
 /// Enters the panel as soon as the stack takes entries again.

@@ -9,7 +9,7 @@ namespace tavik {
 
 /// The order of the language chooser's flags: the older order with Hindi before Chinese.
 inline constexpr std::array<std::string_view, kLanguageCount> kFlagOrder = {
-    "English", "Spanish", "Portuguese", "Arabic", "French",  "Japanese",
+    "English", "Spanish", "Portuguese", "Arabic",  "French",  "Japanese",
     "German",  "Korean",  "Indian",     "Chinese", "Russian", "Italian",
 };
 

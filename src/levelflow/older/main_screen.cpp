@@ -24,8 +24,8 @@ struct Step {
   Vec3 scale;
   float seconds;
 };
-constexpr Step kPopIn[] = {{Vec3(1.3f), 0.13f}, {Vec3(0.8f), 0.13f}, {Vec3(1.05f), 0.12f},
-                           {Vec3(0.95f), 0.12f}, {Vec3(1), 0.12f}};
+constexpr Step kPopIn[] = {
+    {Vec3(1.3f), 0.13f}, {Vec3(0.8f), 0.13f}, {Vec3(1.05f), 0.12f}, {Vec3(0.95f), 0.12f}, {Vec3(1), 0.12f}};
 constexpr float kSquash = 0.08f;
 constexpr Step kSquashSteps[] = {{{1 + kSquash, 1 - 0.5f * kSquash, 1}, 0.2f},
                                  {{1 - kSquash, 1 + 0.5f * kSquash, 1}, 0.2f},
@@ -50,7 +50,7 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
-  Invoke(kAutoPress, [this] { PlayButton(); });
+  if (autoPress) Invoke(kAutoPress, [this] { PlayButton(); });
 }
 
 void UI_MainSceneAni::PlayButton() {
@@ -60,7 +60,8 @@ void UI_MainSceneAni::PlayButton() {
     return;
   }
   Prefs::SetInt("FirstPlayGame", 1);
-  if (SolitaireSceneManager::instance) SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Play);
+  if (SolitaireSceneManager::instance)
+    SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Play);
 }
 
 void UI_MainSceneAni::EnterLevel(int index) {

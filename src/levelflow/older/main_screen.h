@@ -16,6 +16,7 @@ namespace tavik {
 class UI_MainSceneAni : public Component {
  public:
   Ref<Node> playButton;
+  bool autoPress = true;  ///< Off, the title waits for the player's press.
 
   void Start() override;
   void PlayButton();

@@ -16,7 +16,7 @@ class PanelHelp : public PanelBase {
   Ref<Image> tipImage;
   std::vector<Ref<Node>> tipPicture;  ///< One picture a page; `tipImage` is used when this is empty.
   std::vector<const Sprite*> tipSprite;
-  std::vector<Ref<Node>> text;        ///< One a page: their count is the page count.
+  std::vector<Ref<Node>> text;  ///< One a page: their count is the page count.
   Ref<Node> lastButton;
   Ref<Node> nextButton;
 

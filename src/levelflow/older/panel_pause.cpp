@@ -7,12 +7,12 @@
 #include "core/store/data_manager.h"
 #include "core/store/day_stamp.h"
 #include "engine/assets/prefs.h"
-#include "platform/device.h"
-#include "platform/platform.h"
 #include "engine/tween/tweens.h"
 #include "levelflow/level_exits.h"
 #include "levelflow/map/map_offers.h"
 #include "levelflow/older/flag_order.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "services/host/system_porting.h"
 
 namespace tavik {

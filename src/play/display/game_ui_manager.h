@@ -7,6 +7,7 @@
 #include "play/display/ui_combo.h"
 #include "play/display/ui_level.h"
 #include "play/display/ui_pile_counts.h"
+#include "play/display/ui_play_scene_ani.h"
 #include "play/display/ui_save_area.h"
 #include "play/display/ui_score.h"
 #include "play/display/ui_star_slider.h"

@@ -1,6 +1,12 @@
 #pragma once
 
 // The inputs of the tool panels that the tool bar opens: each reads its tool number when it is entered.
+// The panels themselves belong to the level flow; until their header is there, the tool bar keeps the two
+// inputs here, under the same names.
+
+#if __has_include("levelflow/boosters/booster_panels.h")
+#include "levelflow/boosters/booster_panels.h"
+#else
 
 namespace tavik {
 
@@ -15,3 +21,5 @@ struct PanelToolUnLock {
 };
 
 }  // namespace tavik
+
+#endif

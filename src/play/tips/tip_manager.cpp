@@ -178,10 +178,7 @@ void TipManager::ExitTip(bool canTouch, bool isFade) {
   }
   FadeMask(isFade ? 0 : kMaskAlpha, kMaskOutTime).OnComplete([this, canTouch, isFade] {
     mask->node().SetActive(!isFade);
-    for (const Ref<Card>& card : tipCards) {
-      if (card) SetCollider(*card, canTouch);
-    }
-    if (canTouch) SetAllColliders(true);
+    SetAllColliders(canTouch);
     LowerTipCards();
   });
   ReturnLights(tipLightList);

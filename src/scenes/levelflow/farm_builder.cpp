@@ -170,20 +170,4 @@ void BuildFarm(Node& feedCanvas) {
   AddTopBar(feedCanvas);
 }
 
-void AddFeedIcon(Node& levelCanvas) {
-  Node& icons = Kit::AddBox(levelCanvas, "FeedIcons", {0, 0}, {160, 160});
-  icons.SetAnchor({1, 0.5f});
-  auto& feed = icons.Add<FeedIcon>();
-  feed.icons = icons;
-  Image& face = Kit::AddImage(icons, "Farm", "ui/round_green", {0, 0}, {128, 128});
-  Kit::AddImage(face.node(), "Cow", "farm/portrait_3", {0, 6}, {92, 92});
-  feed.image = face;
-  feed.button = face.node().Add<Button>();
-  feed.button->onClick.Connect(&feed, [&feed] { feed.EnterFeedScene(); });
-  feed.mask = Kit::AddImage(icons, "Glow", "ui/glow", {0, 0}, {200, 200}).node();
-  feed.icon = Kit::AddImage(face.node(), "Badge", "ui/badge", {44, 44}, {40, 36}).node();
-  feed.mask->SetActive(false);
-  feed.icon->SetActive(false);
-}
-
 }  // namespace tavik

@@ -11,7 +11,4 @@ void BuildFarmPanels(Node& panelManager);
 /// The older pass, retry, fail and continue panels, which no step of a level opens.
 void BuildOlderResultPanels(Node& panelManager);
 
-/// The level map's farm button.
-void AddFeedIcon(Node& levelCanvas);
-
 }  // namespace tavik

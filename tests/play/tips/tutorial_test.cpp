@@ -174,6 +174,12 @@ TEST_F(Tutorial, AGoneLevelLeavesNoDimmingBehind) {
   EXPECT_FALSE(Dimmed());
   EXPECT_EQ(Lights(), 0);
   EXPECT_FALSE(GameManager::instance->isTiping);
+
+  Do("level 1");  // Nothing is stored about a script: a second play runs it again.
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 20));
+  Wait(1.2);
+  EXPECT_TRUE(GameManager::instance->isTiping);
+  EXPECT_TRUE(Dimmed());
 }
 
 TEST_F(Tutorial, TheSkinTipComesOnceOnLevelFive) {
@@ -186,6 +192,11 @@ TEST_F(Tutorial, TheSkinTipComesOnceOnLevelFive) {
   EXPECT_EQ(Prefs::GetInt("UnlockCardSkin1"), 1);
   EXPECT_FALSE(TipManager::instance->skinCardTip->IsActive());
   EXPECT_FALSE(Dimmed());
+
+  Do("level 5");  // Once only.
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 20));
+  Wait(1.2);
+  EXPECT_FALSE(TipManager::instance->skinCardTip->IsActive());
 }
 
 TEST_F(Tutorial, TheBlueTipComesOnTheFirstLevelWithBlueCards) {
