@@ -1,8 +1,10 @@
-// The farm by taps: from the level map into the farm, buy, feed, wait, collect, sell, make room, and back.
+// The farm by taps: from the level map into the farm, buy, feed, wait, collect, sell, make room, back to the
+// map and into a level.
 
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "levelflow/farm/feed_controller.h"
+#include "play/game_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -39,7 +41,7 @@ class FarmJourney : public JourneyTest {
   std::vector<std::string> Panels() { return Do("state").at("panels"); }
 };
 
-TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMap) {
+TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMapAndIntoALevel) {
   OpenFarm(100);
   Do("pref Sliver 60");
 
@@ -88,6 +90,18 @@ TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMap) {
   TapOn("Top/Back");
   Wait(1);
   EXPECT_EQ(Do("state").at("group"), "Level");
+
+  // From the map into the next level.
+  Do("map");
+  const Json levels = Do("map").at("levels");
+  const auto first = std::ranges::find_if(levels, [](const Json& each) { return each.at("level") == 1; });
+  ASSERT_NE(first, levels.end());
+  Tap({first->at("at")[0].get<float>(), first->at("at")[1].get<float>()});
+  Wait(1.5);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"Level"});
+  TapOn("Window/Play");
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
+  EXPECT_EQ(Do("state").at("group"), "Play");
 }
 
 TEST_F(FarmJourney, SilverInFlightIsCreditedWhenTheFarmIsLeft) {

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "levelflow/farm/animal.h"
 #include "levelflow/farm/farm_counters.h"
+#include "levelflow/map/my_tool.h"
 
 namespace tavik {
 namespace {
@@ -19,18 +20,6 @@ constexpr float kTextFadeDelay = 0.35f, kTextFadeTime = 0.35f;
 
 }  // namespace
 
-std::vector<Vec3> ArcPoints(Vec3 from, Vec3 to, float bend, int count, bool clockwise) {
-  const Vec3 way = to - from;
-  const Vec3 side = Vec3(way.y, -way.x, 0) * (clockwise ? 1.0f : -1.0f);
-  std::vector<Vec3> points;
-  for (int i = 1; i <= count; ++i) {
-    const float share = static_cast<float>(i) / count;
-    const float bow = 4 * share * (1 - share) * bend * 0.5f;
-    points.push_back(from + way * share + side * bow);
-  }
-  return points;
-}
-
 void AnimalGoldAni::PlayAni(Animal& animal, int amount) {
   animal_ = &animal;
   amount_ = amount;
@@ -40,7 +29,7 @@ void AnimalGoldAni::PlayAni(Animal& animal, int amount) {
   const Vec3 from = goldImage->Position();
   const Vec3 to = Sliver::instance ? Sliver::instance->node().Position() : from;
   const bool clockwise = Random::Range(-1.0f, 1.0f) > 0;
-  const auto points = ArcPoints(from, to, Random::Range(kLeastBend, kMostBend), kArcPoints, clockwise);
+  const auto points = MyTool::GetCurve(from, to, Random::Range(kLeastBend, kMostBend), kArcPoints, clockwise);
   const float seconds = std::max(kShortestFlight, glm::distance(from, to) / kFlightSpeed);
 
   TweenPath(*goldImage, points, seconds, PathType::CatmullRom)

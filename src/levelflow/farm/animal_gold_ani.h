@@ -26,7 +26,4 @@ class AnimalGoldAni : public Component {
   bool flying_ = false;
 };
 
-/// Points on an arc from `from` to `to` that bows out by `bend` of the way, to the right when `clockwise`.
-std::vector<Vec3> ArcPoints(Vec3 from, Vec3 to, float bend, int count, bool clockwise);
-
 }  // namespace tavik
