@@ -265,10 +265,10 @@ void ShowMap(Call& call) {
 }
 
 constexpr Command kCommands[] = {
-    {"state", "", DescribeState},  {"targets", "", ListTargets}, {"texts", "", ListTexts},
-    {"home", "", LoadHome},        {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
-    {"group", "NAME", ShowGroup},  {"coins", "N", SetCoins},     {"map", "", ShowMap},
-    {"level", "N", StartLevel},    {"board", "", DescribeBoard},
+    {"state", "", DescribeState}, {"targets", "", ListTargets}, {"texts", "", ListTexts},
+    {"home", "", LoadHome},       {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
+    {"group", "NAME", ShowGroup}, {"coins", "N", SetCoins},     {"map", "", ShowMap},
+    {"level", "N", StartLevel},   {"board", "", DescribeBoard},
 };
 
 }  // namespace
