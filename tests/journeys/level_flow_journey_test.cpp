@@ -5,6 +5,7 @@
 
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "engine/scene/world.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -37,8 +38,24 @@ class LevelFlowJourney : public JourneyTest {
   /// The curtain goes down and up again first.
   void WaitForBoard() {
     Wait(1.5);
+    ClaimUnlockedTools();
     ASSERT_TRUE(WaitUntil([this] { return BoardReady(); }, 20));
+    Wait(kTutorialStepTime);
   }
+
+  /// A tool that the level has reached is announced first, and claimed with a tap.
+  void ClaimUnlockedTools() {
+    for (int claims = 0; claims < 3; ++claims) {
+      WaitUntil([this] { return !Do("state")["panels"].empty() || BoardReady(); }, 10);
+      if (Do("state")["panels"] != Json::array({"ToolUnLock"})) return;
+      Wait(1);
+      TapOn("ToolUnLock/Body/Window/Claim");
+      Wait(1);
+    }
+  }
+
+  /// A tutorial moves on a little after each tap.
+  static constexpr double kTutorialStepTime = 1.2;
 
   /// Takes the stored winning line of the level: the cells of table cards, draws, the boss pile and saves.
   void PlayWinningLine(int level) {
@@ -52,7 +69,7 @@ class LevelFlowJourney : public JourneyTest {
       } else {
         TapAt(TableCardAt(board, move));
       }
-      Wait(0.5);
+      Wait(kTutorialStepTime);
     }
   }
 
@@ -146,9 +163,11 @@ class LevelFlowJourney : public JourneyTest {
     return nullptr;
   }
 
+  /// A full-screen test ad, not the banners.
   void CloseAdIfShown() {
     Wait(0.1);
-    if (Shows("Test ad")) TapOn("TestAd/Close");
+    const Node* close = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    if (close && close->IsActiveInHierarchy()) TapOn("TestAd/Close");
   }
 
   void WaitForPopup(const std::string& name) {
@@ -229,6 +248,38 @@ TEST_F(LevelFlowJourney, ALevelLostForItsBlueCardsIsReplayedForALife) {
   WaitForBoard();
   EXPECT_EQ(Board()["level"], 27);
   EXPECT_EQ(Player().stamina.count, 4);
+}
+
+TEST_F(LevelFlowJourney, TheMenuReplaysTheLevelAndQuitsItAfterAskingEachForALife) {
+  BootToHome();
+  Do("level 9");
+  WaitForBoard();
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Replay");
+  CloseAdIfShown();
+  WaitForBoard();
+  EXPECT_EQ(Board()["level"], 9);
+  EXPECT_EQ(Player().stamina.count, 4);
+
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Quit");
+  Wait(1);
+  TapOn("QuitLevel/Body/Window/Cancel");
+  Wait(1);
+  EXPECT_EQ(Player().stamina.count, 4);
+  EXPECT_TRUE(Board()["canTouch"]);
+
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Quit");
+  Wait(1);
+  TapOn("QuitLevel/Body/Window/OK");
+  CloseAdIfShown();
+  EXPECT_TRUE(WaitUntil([this] { return Scene() == "HomeDesignScene"; }, 5));
+  EXPECT_EQ(Player().stamina.count, 3);
+  EXPECT_EQ(Player().solitaireData.lastLevelPlay, 8);
 }
 
 }  // namespace

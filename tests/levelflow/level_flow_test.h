@@ -43,9 +43,11 @@ class LevelFlowTest : public JourneyTest {
     return stack.empty() ? nullptr : dynamic_cast<T*>(stack.back().instance.Get());
   }
 
+  /// A full-screen test ad, not the banners.
   bool CloseAdIfShown() {
     Wait(0.1);
-    const bool shown = Shows("Test ad");
+    const Node* close = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    const bool shown = close && close->IsActiveInHierarchy();
     if (shown) TapOn("TestAd/Close");
     return shown;
   }
@@ -66,6 +68,11 @@ class LevelFlowTest : public JourneyTest {
   void TapOutside() {
     Tap({20, 200});
     Wait(0.4);
+  }
+
+  bool Reaches(const std::string& path) {
+    const Json targets = Do("targets").at("targets");
+    return std::ranges::any_of(targets, [&](const Json& target) { return target.at("path") == path; });
   }
 
   std::string Scene() { return Do("state").at("scene"); }

@@ -13,6 +13,7 @@ using testing::HasSubstr;
 class PreLevel : public LevelFlowTest {
  protected:
   Ref<UiPopupLevel> OpenFromHome() {
+    WaitUntil([this] { return Reaches("/Canvas/Hud/Play"); }, 10);
     TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
   }
@@ -89,8 +90,9 @@ TEST_F(PreLevel, PlaySpendsTheChosenBoostersAndNoLife) {
   EXPECT_EQ(Player().stamina.count, 5);
   EXPECT_TRUE(ReportsHave({"LEVEL: 20", "Start_Level"}));
 
-  Do("home");
-  const auto again = OpenFromHome();
+  Do("popup PopupGameStart");
+  Wait(0.5);
+  const auto again = Top<UiPopupLevel>();
   EXPECT_EQ(UiPopupLevel::isUseLevelTool, (std::array{false, true, false}));
   EXPECT_TRUE(again->slots[1].mark->IsActive());
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/remote/remote_config.h"
 #include "levelflow/level_flow_test.h"
 #include "levelflow/win/ui_popup_level_completed.h"
@@ -90,6 +92,17 @@ TEST_F(Win, PaysOnceWhenTheAppStopsBeforeTheFlightsEnd) {
   Continue();
   EXPECT_EQ(Player().flowerCount, 2);
   EXPECT_EQ(Player().cointCount, 100);
+}
+
+TEST_F(Win, TheRewardOfAWinIsSavedWhenTheAppQuitsBeforeTheFlights) {
+  StartAt(11);
+  OpenWin(12, 5000, 3);
+  Do("quit");
+  std::ifstream file(Folder() / PlayerData::kFileName);
+  const Json saved = Json::parse(file);
+  EXPECT_EQ(saved["flowerCount"], 2);
+  EXPECT_EQ(saved["cointCount"], 150);
+  EXPECT_EQ(saved["solitaireData"]["lastLevelPlay"], 12);
 }
 
 TEST_F(Win, TheStarChestBanksTheStarsOnItsDays) {

@@ -6,7 +6,6 @@
 #include "engine/assets/prefs.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
-#include "levelflow/boosters/booster_panel_events.h"
 #include "levelflow/boosters/booster_panels.h"
 #include "levelflow/level_exits.h"
 #include "levelflow/older/older_language.h"
@@ -49,19 +48,12 @@ int ToolOf(int slot) {
 
 }  // namespace
 
-void PanelLevel::OnCreate() {
-  // The unlock panel above this one claims a pre-level booster: it lands on its slot here once that panel
-  // has gone, and never on the play screen's bar of three in-play tools.
-  BoosterPanelEvents::showUnLockAni.Connect(this, [this](int tool) {
-    if (tool >= kFirstBooster && tool < kFirstBooster + 3) unlockedTool_ = tool;
-  });
-}
-
+// The unlock panel above this one has claimed a pre-level booster: it lands on its slot here, never on the
+// play screen's bar of three in-play tools.
 void PanelLevel::OnResume() {
   PanelBase::OnResume();
-  if (unlockedTool_ < 0) return;
-  StartRoutine(ShowUnLockAni(unlockedTool_));
-  unlockedTool_ = -1;
+  const int tool = std::exchange(unlockedTool_, -1);
+  if (tool >= 0 && !DataManager::GetToolStatus(tool)) StartRoutine(ShowUnLockAni(tool));
 }
 
 void PanelLevel::OnEnter() {
@@ -187,6 +179,7 @@ void PanelLevel::UnLockTool() {
   for (const auto [stage, tool] : kUnlocks) {
     if (DataManager::stage != stage || !DataManager::GetToolStatus(tool)) continue;
     PanelToolUnLock::toolIndex = tool;
+    unlockedTool_ = tool;
     if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::ToolUnLock);
     return;
   }

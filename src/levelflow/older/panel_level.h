@@ -35,7 +35,6 @@ class PanelLevel : public PanelBase {
   bool canPlay = false;
   std::string nameforTracking = "PanelLevel";
 
-  void OnCreate() override;
   void OnEnter() override;
   void OnExit() override;
   void OnResume() override;

@@ -83,6 +83,8 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void CountCoinsUp(int from, int to, float duration, float delay);
   Routine AnimationTheme(float endValue);
   Routine Flights(float delaytime);
+  Routine FlyFlower();
+  Routine FlyCoins();
   Routine Fly(Ref<Node> item, Ref<Node> control, Ref<Node> target);
   Routine Leave();
   void PayFlower();

@@ -46,13 +46,13 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupLiteMessage, BuildToast},
       {PopupType::PopupNoti, BuildDialog},
       {PopupType::PopupNoInternet, BuildNoInternet},
-      {PopupType::PopupNewRoomReward, BuildNewRoomGift},
       {PopupType::PopupGameStart, BuildPreLevelPopup},
       {PopupType::PopupToolStore, BuildToolStore},
       {PopupType::PopupGameWin, BuildWinPopup},
       {PopupType::PopupGameLose, BuildOutOfMovesPopup},
       {PopupType::PopupGameLoseForceQuit, BuildLevelLostPopup},
       {PopupType::PopupMenu, BuildLevelMenu},
+      {PopupType::PopupNewRoomReward, BuildNewRoomGift},
   };
 }
 
