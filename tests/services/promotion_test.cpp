@@ -6,7 +6,9 @@
 #include "engine/assets/prefs.h"
 #include "engine/assets/settings.h"
 #include "levelflow/map/map_offers.h"
+#include "levelflow/older/panel_pause.h"
 #include "platform/picture.h"
+#include "services/promotion/panel_more_game.h"
 #include "services/promotion/promo_list.h"
 #include "support/journey_test.h"
 #include "support/loopback_server.h"
@@ -80,6 +82,9 @@ class Promotions : public JourneyTest {
     server.Get("/newgame/bigad.php", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(reply, "text/plain");
     });
+    server.Get("/ad/new_more/new_more.php", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(moreGames, "text/plain");
+    });
     server.Get("/fish.png", [this](const httplib::Request&, httplib::Response& response) {
       ++pictureRequests;
       response.set_content(picture, "image/png");
@@ -98,6 +103,7 @@ class Promotions : public JourneyTest {
   std::string Link(const std::string& package) { return "https://store.example/details?id=" + package; }
 
   std::string reply;
+  std::string moreGames;
   std::string picture;
   int pictureRequests = 0;
   LoopbackServer server{[this](httplib::Server& each) { Route(each); }};
@@ -140,6 +146,35 @@ TEST_F(Promotions, SkipHostileAndGarbledReplies) {
     }
     Do("home");
   }
+}
+
+TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
+  const std::string icon = server.Site() + "/fish.png";
+  std::string list = "  ";
+  for (const char* package : {"com.maker.a", "com.maker.b", "com.maker.c", "com.maker.d", "com.maker.e"}) {
+    list += icon + "*" + Link(package) + "*";
+  }
+  list += icon + "*" + Link(std::string(kOwnPackage)) + "*";
+  list += icon + "*javascript:alert(1)?id=com.maker.f*";
+  list += "file:///etc/passwd*" + Link("com.maker.g") + "\n";
+  moreGames = list;
+  picture = PngBytes();
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Prefs::SetInt(Link("com.maker.b"), 1);  // opened before
+  Do("group Main");
+  Wait(2);
+  EXPECT_TRUE(PanelMoreGame::isLoaded);
+  EXPECT_EQ(PanelPause::moreGameCount, 4);
+
+  Do("panel MoreGame");
+  Wait(1);
+  TapOn("Window/Game0");
+  TapOn("Window/Game0");
+  EXPECT_EQ(PanelPause::moreGameCount, 3) << "a game opened twice counts once";
+  EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
+  EXPECT_EQ(platform.device.openedLinks,
+            (std::vector<std::string>{Link("com.maker.a"), Link("com.maker.a")}));
 }
 
 }  // namespace

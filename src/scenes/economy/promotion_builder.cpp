@@ -7,6 +7,27 @@
 #include "services/promotion/panel_download.h"
 
 namespace tavik {
+namespace {
+
+PanelMoreGame& BuildMoreGames(Node& panelManager) {
+  Node& body = OlderPanelKit::AddPanelBody(panelManager, "MoreGame");
+  auto& page = body.Parent()->Add<PanelMoreGame>();
+  Node& window = Kit::AddWindow(body, "More Games", {620, 760}, {0, 40}).node;
+  Kit::AddCloseButton(window).onClick.Connect(&page, [&page] { page.Exit(); });
+  page.count = Kit::AddBadge(window, "0", {-250, 300});
+  for (int i = 0; i < PanelMoreGame::kShown; ++i) {
+    const Vec2 at = i < 3 ? Vec2{(i - 1) * 180.0f, 130} : Vec2{(i - 3.5f) * 180.0f, -90};
+    Image& tile = Kit::AddImage(window, "Game" + std::to_string(i), "ui/tile", at, {160, 160});
+    page.iconImage[i] = Kit::AddImage(tile.node(), "Icon", "ui/gift", {0, 4}, {130, 130});
+    page.iconImage[i]->preserveAspect = true;
+    page.mark[i] = Kit::AddImage(tile.node(), "New", "ui/tag", {50, 62}, {90, 44}).node();
+    Kit::AddHeading(*page.mark[i], "Caption", "New", {0, 2}, {80, 34}, 24, Kit::Tone::Rose);
+    tile.node().Add<Button>().onClick.Connect(&page, [&page, i] { page.DownLoad(i); });
+  }
+  return page;
+}
+
+}  // namespace
 
 void BuildPromotionPanel(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Download");
@@ -31,7 +52,9 @@ void BuildPromotionPanel(Node& panelManager) {
   download.exit = quit.node();
   download.button = {get.node()};
 
-  panelManager.Add<PromotionLoader>().download = download;
+  auto& loader = panelManager.Add<PromotionLoader>();
+  loader.download = download;
+  loader.moreGame = BuildMoreGames(panelManager);
 }
 
 }  // namespace tavik

@@ -8,6 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "services/promotion/panel_more_game.h"
 
 namespace tavik {
 
@@ -43,13 +44,15 @@ class PanelDownload : public PanelBase {
   Sprite sprite_;
 };
 
-/// Starts the first promotion load when the card scene starts, if an address is set.
+/// Starts the first promotion loads when the card scene starts, if an address is set.
 class PromotionLoader : public Component {
  public:
   Ref<PanelDownload> download;
+  Ref<PanelMoreGame> moreGame;
 
   void Start() override {
     if (download) download->StartLoad();
+    if (moreGame && !PanelMoreGame::isLoaded) moreGame->StartLoad();
   }
 };
 
