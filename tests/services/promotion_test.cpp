@@ -85,6 +85,10 @@ class Promotions : public JourneyTest {
     server.Get("/ad/new_more/new_more.php", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(moreGames, "text/plain");
     });
+    server.Get("/ad/get_games_from_cocos2d.php",
+               [this](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(icons, "text/plain");
+               });
     server.Get("/fish.png", [this](const httplib::Request&, httplib::Response& response) {
       ++pictureRequests;
       response.set_content(picture, "image/png");
@@ -104,6 +108,7 @@ class Promotions : public JourneyTest {
 
   std::string reply;
   std::string moreGames;
+  std::string icons;
   std::string picture;
   int pictureRequests = 0;
   LoopbackServer server{[this](httplib::Server& each) { Route(each); }};
@@ -175,6 +180,28 @@ TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
   EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
   EXPECT_EQ(platform.device.openedLinks,
             (std::vector<std::string>{Link("com.maker.a"), Link("com.maker.a")}));
+}
+
+TEST_F(Promotions, TheMapsIconOpensItsGameAndFetchesNoHostileIcon) {
+  const std::string icon = server.Site() + "/fish.png";
+  icons = "lead*";
+  for (const char* package : {"com.maker.a", "com.maker.b"})
+    icons += "x*" + icon + "*" + Link(package) + "*x*x*";
+  icons += "x*file:///etc/passwd*javascript:alert(1)?id=com.maker.c*x*x*";
+  picture = PngBytes();
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Do("pref StageLock8 1");
+  Do("group Level");
+  Wait(2);
+
+  ASSERT_TRUE(fs::exists(Folder() / "Icon0.png"));
+  TapOn("LevelScene/Promotion");
+  EXPECT_EQ(platform.device.openedLinks, std::vector<std::string>{Link("com.maker.a")});
+  EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    EXPECT_NE(entry.path().filename(), "Icon2.png") << "the hostile game's icon is not fetched";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "levelflow/older/older_texts.h"
 #include "scenes/economy/older_offer_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
+#include "services/promotion/load_icon.h"
 #include "services/promotion/panel_download.h"
 
 namespace tavik {
@@ -55,6 +56,23 @@ void BuildPromotionPanel(Node& panelManager) {
   auto& loader = panelManager.Add<PromotionLoader>();
   loader.download = download;
   loader.moreGame = BuildMoreGames(panelManager);
+}
+
+void AddPromotionIcons(Node& levelCanvas) {
+  Node& slot = Kit::AddImage(levelCanvas, "Promotion", "ui/round_cream", {-300, 440}, {110, 110}).node();
+  auto& icon = slot.Add<LoadIcon>();
+  icon.slot = slot;
+  icon.image.push_back(Kit::AddImage(slot, "Icon", "ui/gift", {0, 4}, {86, 86}));
+  icon.button = slot.Add<Button>();
+  icon.tip = Kit::AddImage(slot, "Dot", "ui/badge", {38, 38}, {30, 28}).node();
+  icon.tip->SetActive(false);
+
+  if (Node* menu = levelCanvas.Find("Bar/Pause")) {
+    auto& badge = menu->Add<MenuButton>();
+    badge.countValue = Kit::AddBadge(*menu, "0", {34, -30});
+    badge.count = badge.countValue->node().Parent();
+    badge.count->SetActive(false);
+  }
 }
 
 }  // namespace tavik

@@ -40,6 +40,7 @@ void BuildGameScene(Node& root) {
   BuildMainScreen(*switcher.mainGo.front());
   switcher.levelGo = addGroup("LevelScene", false);
   Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
+  AddPromotionIcons(*switcher.levelGo.front());
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);
