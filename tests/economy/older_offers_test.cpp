@@ -44,6 +44,13 @@ TEST_F(OlderOffers, ABoughtJokerPackIsGrantedOnceAndShown) {
   EXPECT_EQ(DataManager::GetToolCount(0), 5);
 }
 
+TEST_F(OlderOffers, AHostCoinPackShowsItsCoins) {
+  OpenCardScene();
+  HostAnswers(5);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"GoldGet"});
+  EXPECT_TRUE(Shows("2000"));
+}
+
 TEST_F(OlderOffers, ABigGiftShowsTheGiftJustBought) {
   OpenCardScene();
   HostAnswers(7);
@@ -60,6 +67,9 @@ TEST_F(OlderOffers, APiggyBankIsEmptiedIntoTheCoins) {
   HostAnswers(13);
   ASSERT_EQ(Panels(), std::vector<std::string>{"PiggyBankBonus"});
   TapOn("Window/Collect");
+  Wait(0.6);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"GoldGet"});
+  EXPECT_TRUE(Shows("45"));
   EXPECT_EQ(DataManager::GetGoldCount(), coins + 45);
   EXPECT_EQ(DataManager::GetPiggyBankGoldCount(), 0);
   EXPECT_EQ(Prefs::GetInt("PiggyBankOpen"), 0);

@@ -56,7 +56,7 @@ TEST_F(BoosterPanels, TheShopSendsAPlayerShortOfCoinsToTheCoinShopAndStopsAtTheL
   Player().cointCount = 100;
   TapOn("ToolShop2/Body/Window/Pack0/Buy");
   EXPECT_EQ(DataManager::GetToolCount(5), 0);
-  EXPECT_EQ(Panels(), Json::array({"ToolShop2"}));  // The scene has no coin shop panel to enter.
+  EXPECT_EQ(Panels(), Json::array({"ToolShop2", "GoldShop"}));  // short of coins: on to the coin shop
 }
 
 TEST_F(BoosterPanels, TheOneUnitShopPricesByTheVersionFirstInstalled) {

@@ -53,8 +53,11 @@ TEST_F(Lose, SevenCardsCostAThousandCoins) {
   Open("PopupGameLose");
   EXPECT_FALSE(Top<LevelFail>()->useToolBtn->IsActive());
   TapOn("Offers/Coins");
-  EXPECT_EQ(OpenPopups(), Names{"PopupGameLose"});
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameLose", "PopupCoinStore"}));
   EXPECT_EQ(Player().cointCount, 999);
+  TapOn("PopupCoinStore/Window/Close");
+  Wait(0.3);
+  EXPECT_EQ(OpenPopups(), Names{"PopupGameLose"});
 
   Player().cointCount = 1000;
   TapOn("Offers/Coins");
@@ -88,6 +91,10 @@ TEST_F(Lose, TheLevelLostPopupNamesTheReasonAndReplaysForALife) {
   Open("PopupGameLoseForceQuit");
   EXPECT_TRUE(Shows("Target combo: 3/5"));
   TapOn("PopupGameLoseForceQuit/Window/Replay");
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameLoseForceQuit", "PopupStaminaStore"}));
+  Wait(0.5);
+  TapOn("PopupStaminaStore/Window/Close");
+  Wait(0.3);
   EXPECT_EQ(OpenPopups(), Names{"PopupGameLoseForceQuit"});
 
   Player().stamina.count = 2;

@@ -7,6 +7,7 @@
 #include "levelflow/map/level_box.h"
 #include "levelflow/map/level_button_manager.h"
 #include "levelflow/map/my_tool.h"
+#include "levelflow/older/scene_widgets.h"
 #include "support/engine_test.h"
 #include "support/journey_test.h"
 
@@ -65,6 +66,28 @@ TEST_F(Digits, AnIconBesideTheDigitsIsCentredWithThem) {
   images[3]->node().SetLocalPosition({100, 0, 0});
   MyTool::ShowNumValue(ImageStatus::Right, images, sprites, 20, 0, 7);
   EXPECT_FLOAT_EQ(images[0]->node().LocalPosition().x, images[3]->node().LocalPosition().x);
+}
+
+TEST_F(Digits, ADigitNumberShowsOneImageADigitAndLinesThemUpByTheirWidths) {
+  ShowNumber& number = NewNode("number").Add<ShowNumber>();
+  number.numImage.assign(images.begin(), images.begin() + 3);
+  number.numSprite.assign(sprites.begin(), sprites.end());
+  for (const Ref<Image>& each : number.numImage) each->node().SetSize({10, 10});
+  number.interval = 2;
+
+  number.SetValue(7);
+  EXPECT_THAT(Shown(), testing::ElementsAre(true, false, false, true));
+  number.SetValue(120);
+  EXPECT_THAT(Shown(), testing::ElementsAre(true, true, true, true));
+  EXPECT_EQ(images[1]->sprite, sprites[2]);
+
+  for (const Ref<Image>& each : number.numImage) each->node().SetSize({10, 10});
+  number.numAlignmnet = NumAlignmnet::Left;
+  number.SetPos(120);
+  EXPECT_THAT(Places(3), testing::ElementsAre(5, 17, 29));  // the first digit's left edge at 0
+  number.numAlignmnet = NumAlignmnet::Mid;
+  number.SetPos(120);
+  EXPECT_THAT(Places(3), testing::ElementsAre(-12, 0, 12));
 }
 
 TEST(Arc, RunsFromTheStartToTheEndOnACircle) {

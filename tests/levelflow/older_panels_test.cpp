@@ -5,6 +5,7 @@
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "core/store/day_stamp.h"
+#include "economy/older/panel_gold_shop.h"
 #include "economy/older_lives/strength.h"
 #include "engine/assets/prefs.h"
 #include "levelflow/older/panel_help.h"
@@ -210,7 +211,8 @@ TEST_F(OlderPanels, TheLivesShopRaisesTheMostLivesAndOpensTheCoinShopWhenShort) 
   DataManager::ChangeGoldCount(100 - DataManager::GetGoldCount(), "test", "free", false);
   Enter("PanelLivesShop");
   TapOn("PanelLivesShop/Body/Window/MaxLife");
-  Wait(1);
+  EXPECT_EQ(PanelBonusGet::toolIndex, PanelLivesShop::kRefillPicture);
+  Wait(2);  // The bonus toast stays a second, then shrinks away.
   TapOn("PanelLivesShop/Body/Window/MaxLife");
   EXPECT_EQ(DataManager::GetSteengthMax(), 7);
   EXPECT_EQ(DataManager::GetStrengthCount(), 7);

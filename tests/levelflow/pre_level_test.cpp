@@ -13,6 +13,9 @@ using testing::HasSubstr;
 class PreLevel : public LevelFlowTest {
  protected:
   Ref<UiPopupLevel> OpenFromHome() {
+    Wait(1);
+    // After a level, the home may greet the player with one of its offers first.
+    if (!OpenPopups().empty()) TapOn("Window/Close");
     WaitUntil([this] { return Reaches("/Canvas/Hud/Play"); }, 10);
     TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
@@ -103,7 +106,7 @@ TEST_F(PreLevel, WithoutALifePlayStaysAndStartsNothing) {
   OpenFromHome();
   TapOn("PopupGameStart/Window/Play");
   Wait(1.5);
-  EXPECT_EQ(OpenPopups(), Names{"PopupGameStart"});
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupStaminaStore"}));
   EXPECT_EQ(Scene(), "HomeDesignScene");
 }
 
@@ -160,7 +163,7 @@ TEST_F(PreLevel, TheToolStoreSellsPacksUpToTheLimit) {
   TapOn("Boosters/Slot3");
   TapOn("PopupToolStore/Window/Pack0/Buy");
   EXPECT_EQ(DataManager::GetToolCount(3), 0);
-  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupToolStore"}));
+  EXPECT_EQ(OpenPopups(), (Names{"PopupGameStart", "PopupToolStore", "PopupCoinStore"}));
 }
 
 }  // namespace

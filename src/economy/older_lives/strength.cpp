@@ -8,6 +8,7 @@
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "core/store/day_stamp.h"
+#include "economy/older/panel_gold_shop.h"
 #include "engine/assets/prefs.h"
 #include "engine/routine/routine.h"
 #include "services/host/system_porting.h"
@@ -164,6 +165,7 @@ void PanelLivesShop::Buy() {
     PlayerData::current.stamina.count = 1;
   }
   DataManager::ChangeStrengthCount(DataManager::GetSteengthMax());
+  PanelBonusGet::toolIndex = kRefillPicture;
   EnterPanel(PanelType::BonusGet);
   if (isFree) {
     if (free) free->SetActive(false);
@@ -173,6 +175,7 @@ void PanelLivesShop::Buy() {
 
 void PanelLivesShop::BuyUnLimitLife() {
   if (!Pay(kUnlimitedPrice, node().name)) return;
+  PanelBonusGet::toolIndex = kUnlimitedPicture;
   EnterPanel(PanelType::BonusGet);
   DayStamp::Now().Save(kUnlimitedStamp);
   DataManager::ChangeStrengthCount(DataManager::GetSteengthMax());
@@ -180,6 +183,7 @@ void PanelLivesShop::BuyUnLimitLife() {
 
 void PanelLivesShop::ButAddMaxStrength() {
   if (!Pay(kMaxLifePrice, node().name)) return;
+  PanelBonusGet::toolIndex = kRefillPicture;
   EnterPanel(PanelType::BonusGet);
   Prefs::SetInt("StengthMax", DataManager::GetSteengthMax() + 1);
   DataManager::ChangeStrengthCount(DataManager::GetSteengthMax());

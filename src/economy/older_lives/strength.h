@@ -59,6 +59,9 @@ class PanelLivesShop : public PanelBase {
  public:
   static constexpr int kUnlimitedPrice = 49;
   static constexpr int kMaxLifePrice = 39;
+  /// The bonus toast's pictures of a refill and of unlimited lives.
+  static constexpr int kRefillPicture = 6;
+  static constexpr int kUnlimitedPicture = 7;
 
   Ref<Node> price;
   Ref<Node> free;

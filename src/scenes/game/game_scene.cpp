@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "levelflow/farm/farm_counters.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/economy/older_offer_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
@@ -57,6 +58,7 @@ void BuildGameScene(Node& root) {
   Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
   panels.Add<PanelManager>();
   BuildLevelFlowPanels(panels);
+  BuildEconomyPanels(panels);
   BuildOlderPanels(panels, farmButton);
   BuildFarmPanels(panels);
   BuildOlderResultPanels(panels);

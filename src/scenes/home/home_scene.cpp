@@ -11,6 +11,7 @@
 #include "decor/views/variant_selecting_ui_view.h"
 #include "economy/currency/currency_ui_view.h"
 #include "economy/effects/flying_coins_controller.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/older_builders.h"
@@ -47,6 +48,7 @@ void BuildHomeScene(Node& root) {
   Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
+  AddStarChestToHome(hud);
   AddMapEntry(*hud.Bottom);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "levelflow/map/level_button_manager.h"
 #include "levelflow/older/main_screen.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/map_layout.h"
 #include "scenes/levelflow/older_builders.h"
@@ -71,6 +72,17 @@ LevelButton& AddLevelButton(Node& slice, int s, int i) {
   return button;
 }
 
+/// The duck on the first slice's pond, which dips its head now and then.
+void AddDuck(Node& slice) {
+  Node& duck = Kit::AddBox(slice, "Duck", {196, -18}, {120, 100});
+  auto& skeleton = duck.Add<SkeletonAnimation>(SkeletonData::Load("skeletons/map_duck"), 1.0f);
+  skeleton.inCanvasOrder = true;
+  duck.SetLocalScale(0.7f);
+  auto& animal = duck.Add<MapAnimalAni>();
+  animal.skeletonGraphic = skeleton;
+  animal.aniName = "dip";
+}
+
 MapSliced& AddSlice(Node& slices, int s) {
   const float height = MapLayout::kSliceHeight[s];
   const float art = MapLayout::kArtHeight[s];
@@ -84,6 +96,8 @@ MapSliced& AddSlice(Node& slices, int s) {
   Kit::AddImage(node, "High", fmt::format("map/slice_{}_high", s),
                 {0, -height / 2 + lowHeight + std::floor(art / 2) / 2});
 
+  if (s == 0) AddDuck(node);
+
   auto& slice = node.Add<MapSliced>();
   slice.buttonCount = MapLayout::kFirstButton[s];
   for (int i = 0; i < MapLayout::kButtons[s]; ++i)
@@ -94,7 +108,7 @@ MapSliced& AddSlice(Node& slices, int s) {
 /// The marker of the current level: its glow, then its pin.
 Node& AddMarker(Node& parent) {
   Node& marker = Kit::AddBox(parent, "Light", {}, {140, 140});
-  Kit::AddImage(marker, "Glow", "map/marker_glow");
+  Kit::AddImage(marker, "Glow", "map/marker_glow").node().Add<SpotAni>();
   Kit::AddImage(marker, "Pin", "map/marker", {0, 62}).node().SetLocalScale(0.8f);
   return marker;
 }
@@ -190,6 +204,7 @@ Node& AddFarmButton(Node& canvas) {
   Node& face = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {0, 0}, {80, 200});
   Kit::AddImage(face, "Barn", "map/farm", {0, 6}, {80, 80});
   Kit::AddHeading(face, "Caption", "Farm", {0, -58}, {150, 34}, 24, Kit::Tone::Green);
+  face.Find("Barn")->Add<ButtonAni>();
   face.Add<Button>().onClick.Connect([] {
     AudioManager::Play_SFX(AudioClipId::Buttonclick);
     const Ref<SolitaireSceneManager>& switcher = SolitaireSceneManager::instance;
