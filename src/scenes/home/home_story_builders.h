@@ -1,0 +1,33 @@
+#pragma once
+
+// The story, tutorial and celebration pieces of the home scene.
+
+#include "engine/scene/node.h"
+
+namespace tavik {
+
+class Camera;
+class CurrencyUIView;
+class DialogueController;
+class DirectUIView;
+class RoomScrollPageView;
+class SelectedItemInfoUIView;
+class TutorialController;
+class VariantSelectingUIView;
+
+DialogueController& BuildDialoguePanel(Node& canvas);
+
+/// What the tutorials point at.
+struct TutorialTargets {
+  Camera* camera = nullptr;
+  CurrencyUIView* currencyBar = nullptr;
+  DirectUIView* hud = nullptr;
+  SelectedItemInfoUIView* bubble = nullptr;
+  VariantSelectingUIView* picker = nullptr;
+  RoomScrollPageView* pager = nullptr;
+};
+
+/// Made above every other screen of the home.
+TutorialController& BuildTutorial(Node& canvas, const TutorialTargets& targets);
+
+}  // namespace tavik
