@@ -1,5 +1,7 @@
 #include "decor/tutorial/tutorial_view.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 
@@ -85,9 +87,20 @@ void TutorialView::PlaceHole(Vec3 worldCentre, Vec3 triggerCentre, Vec2 worldSiz
   spriteMask->SetAnchoredPosition(holeCentre_);
   spriteMask->SetSize(holeSize_ + Vec2(16));
 
+  PlaceHint();
   triggerButton->node().SetActive(true);
   triggerButton->node().SetAnchoredPosition(ToOverlay(triggerCentre));
   SetupTriggerButton(worldSize);
+}
+
+void TutorialView::PlaceHint() {
+  // Beside the hole, on the side with more room, and never over it.
+  const Vec2 hint = textBaseImage->Size() * textBaseScale_;
+  const float halfWidth = kScreenSize.x / 2 - hint.x / 2 - kHintMargin;
+  const bool above = holeCentre_.y < 0;
+  const float y = above ? holeCentre_.y + holeSize_.y / 2 + kHintGap + hint.y / 2
+                        : holeCentre_.y - holeSize_.y / 2 - kHintGap - hint.y / 2;
+  textBaseImage->SetAnchoredPosition({std::clamp(holeCentre_.x, -halfWidth, halfWidth), y});
 }
 
 void TutorialView::SetupTriggerButton(Vec2 worldSize) {
@@ -117,6 +130,11 @@ void TutorialView::ShowText() {
 }
 
 void TutorialView::SetCharacterPosition(Vec2 position) {
+  // The character stands on the other side of the screen when it would hide the hole.
+  const Vec2 size = character->Size();
+  const Vec2 centre = position + Vec2(0, size.y / 2) - kScreenSize / 2.0f;
+  const Vec2 gap = glm::abs(centre - holeCentre_) - (size + holeSize_) / 2.0f;
+  if (gap.x < 0 && gap.y < 0) position.x = kScreenSize.x - position.x;
   character->SetAnchoredPosition(position);
 }
 

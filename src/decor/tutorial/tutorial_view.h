@@ -21,6 +21,8 @@ class TutorialView : public Component {
   static constexpr float kTriggerPadding = 62 / 2.5f;  // canvas units round the hole that still take the tap
   static constexpr float kTextPopFrom = 0.8f;
   static constexpr float kTextPopTime = 0.2f;
+  static constexpr float kHintGap = 40;     // canvas units between the hole and the hint
+  static constexpr float kHintMargin = 16;  // kept free at the screen's sides
 
   Ref<Camera> uiCamera;
   Ref<Image> blockingPanel;
@@ -64,6 +66,7 @@ class TutorialView : public Component {
  private:
   Vec2 ToOverlay(Vec3 world) const;
   void PlaceHole(Vec3 worldCentre, Vec3 triggerCentre, Vec2 worldSize);
+  void PlaceHint();
   void FadeDim(float alpha, Action onComplete = {});
 
   Vec2 holeCentre_{0};

@@ -28,7 +28,7 @@ Node& BuildGuide(Node& overlay, TutorialView& view) {
   mia.preserveAspect = true;
   mia.raycastTarget = false;
 
-  Image& bubble = Kit::AddImage(guide, "Hint", "home/hint_box", {kHintSize.x / 2 + 60, 90}, kHintSize);
+  Image& bubble = Kit::AddImage(overlay, "Hint", "home/hint_box", {}, kHintSize);
   bubble.raycastTarget = false;
   view.textBaseImage = bubble.node();
   Text& hint = Kit::AddLabel(bubble.node(), "Text", "", {0, 0}, kHintSize - Vec2(60, 50), 30);
