@@ -13,6 +13,12 @@ constexpr const char* kEmptyLine = "_";
 }  // namespace
 
 void DialogueView::OnCreate() {
+  Prepare();
+}
+
+void DialogueView::Prepare() {
+  if (prepared_ || !topPanel || !botPanel) return;  // before the builder has wired it
+  prepared_ = true;
   if (panel) panel->color = {0, 0, 0, 0};
   if (dialogText) dialogText->SetText("");
   if (topPanel) topPanelSnapPos = std::make_unique<UIEdgeSnapPosition>(*topPanel, kTopBarHidden);
@@ -29,6 +35,7 @@ void DialogueView::OnCreate() {
 
 void DialogueView::ShowDialogue(const std::string& content, int side, bool isFirstDialog, bool isLastDialog,
                                 const std::string& speakerSprite) {
+  Prepare();
   currentContent = content.empty() ? kEmptyLine : content;
   showingLastDialogue = isLastDialog;
 
@@ -103,6 +110,7 @@ void DialogueView::OnPointerDown() {
 }
 
 void DialogueView::Finish() {
+  Prepare();
   isClosing = true;
   typing_.Stop();
   isAppendingCharacter = false;

@@ -58,12 +58,15 @@ class DialogueView : public Component {
   void SetCharacterActive(Node& character, bool active);
 
  private:
+  /// The set-up, which a line shown before the panel's first frame must not miss.
+  void Prepare();
   void SetSpeakerSprite(Node& character, const std::string& sprite);
   Routine Typewrite(float delay);
 
   std::unique_ptr<UIEdgeSnapPosition> topPanelSnapPos;
   std::unique_ptr<UIEdgeSnapPosition> botPanelSnapPos;
   RoutineHandle typing_;
+  bool prepared_ = false;
 };
 
 }  // namespace tavik
