@@ -22,7 +22,8 @@ void DialogueController::ShowDialogues(const std::vector<Dialogue>& dialogues, f
   view->node().SetActive(true);
   if (StartEvent) StartEvent();
   RaiseTransition(UITransitionEventId::ShowDialog);
-  Invoke(delayTime, [this] { ShowNextDialogue(); });
+  delayedStart_.Stop();
+  delayedStart_ = Invoke(delayTime, [this] { ShowNextDialogue(); });
 }
 
 void DialogueController::CombineCurrentWithDialogs(const std::vector<Dialogue>& dialogues) {
@@ -42,6 +43,7 @@ void DialogueController::ShowNextDialogue() {
 }
 
 void DialogueController::DialogueFinish() {
+  delayedStart_.Stop();  // a run ended before its first line is not told afterwards
   if (view) view->Finish();
   RaiseTransition(UITransitionEventId::HideDialog);
   FinishEvent.Emit();

@@ -33,6 +33,9 @@ class DialogueController : public Component {
   void DialogueFinish();
 
   bool IsShowingDialogue() const;
+
+ private:
+  RoutineHandle delayedStart_;
 };
 
 }  // namespace tavik
