@@ -1,5 +1,6 @@
 #include "decor/decor_fixture.h"
 #include "decor/effects/design_item_effect.h"
+#include "decor/home/camera_target_delegate.h"
 #include "decor/hud/ui_edge_snap_position.h"
 #include "decor/views/variant_element_ui_view.h"
 #include "decor/views/variant_selecting_ui_view.h"
@@ -71,6 +72,27 @@ TEST_F(Views, ThePickerStaysInsideTheCanvas) {
   picker.Setup(data, {}, {}, {-100, 0, 0}, true);
   picker.Show();
   EXPECT_FLOAT_EQ(node.LocalPosition().x, -360 + 300 + 5);
+}
+
+TEST_F(Views, ACameraTargetFillsTheOtherCamerasView) {
+  Camera& shown = NewNode("Shown").Add<Camera>();
+  Camera& viewer = NewNode("Viewer").Add<Camera>();
+  viewer.halfHeight = 35;
+  viewer.node().SetPosition({3, 4, 0});
+  Node& quad = NewNode("Quad");
+  quad.SetActive(false);
+  auto& target = quad.Add<CameraTargetDelegate>();
+  target.targetCamera = shown;
+  target.renderCamera = viewer;
+  quad.SetActive(true);
+
+  EXPECT_EQ(shown.targetTexture, target.GetTexture());
+  EXPECT_FLOAT_EQ(quad.LocalScale().y, 70);
+  EXPECT_FLOAT_EQ(quad.LocalScale().x, 70 * 720.0f / 1280);
+  EXPECT_FLOAT_EQ(quad.Position().x, 3);
+  quad.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(shown.targetTexture, nullptr);
 }
 
 }  // namespace

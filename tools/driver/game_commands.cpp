@@ -5,12 +5,15 @@
 #include "core/loading/load_scene.h"
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
+#include "core/player/player_data.h"
 #include "core/player/player_json.h"
 #include "core/popups/popup_system.h"
+#include "core/store/data_manager.h"
 #include "driver/commands.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "play/game_manager.h"
 
 namespace tavik {
 namespace {
@@ -90,10 +93,99 @@ void NeedsCardPlay(Call&) {
   throw std::runtime_error("the game has no card play or level map yet");
 }
 
+constexpr int kLevelCount = 500;
+
+void StartLevel(Call& call) {
+  const int level = call.arguments.Integer();
+  call.arguments.End();
+  if (level < 1 || level > kLevelCount)
+    throw std::invalid_argument(fmt::format("there is no level {}", level));
+
+  PlayerData::current.solitaireData.lastLevelPlay = level - 1;
+  if (GameManager::instance) GameManager::instance->RecycleAllCard();
+  PopupSystem::Instance().CloseAllPopupsImmediately();
+  LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, {}, [level] {
+    DataManager::stage = level;
+    SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Play);
+  });
+}
+
+/// A window point at which a tap reaches the node, or null.
+Answer TapPoint(Call& call, const Picker& picker, const Node* node) {
+  if (!node || !node->IsActiveInHierarchy()) return nullptr;
+  const auto point = picker.PointThatHits(*node);
+  if (!point) return nullptr;
+  const Vec2 at = Screen::ToWindow(*point, call.driver.platform.window.Size());
+  return {std::lround(at.x), std::lround(at.y)};
+}
+
+Answer ValueOf(const Ref<Card>& card) {
+  return card ? Answer(card->cardValue) : Answer();
+}
+
+void DescribeBoard(Call& call) {
+  const Ref<GameManager>& game = GameManager::instance;
+  if (!game || !game->node().IsActiveInHierarchy()) throw std::runtime_error("no level is being played");
+  const Picker picker;
+  Answer& answer = call.answer;
+  answer["level"] = DataManager::stage;
+  answer["canTouch"] = game->canTouch;
+  answer["gameOver"] = game->isGameOver;
+  answer["score"] = game->currentScore;
+  answer["stars"] = game->currentStarCount;
+  answer["combo"] = game->currentCombo;
+  answer["bestCombo"] = game->currentTargetCombo;
+  answer["gold"] = game->currentTargetCard;
+  answer["blue"] = game->currentBlueCard;
+  answer["kelp"] = game->currentKelp;
+  answer["kelpMax"] = GameManager::kelpMax;
+  answer["goal"] = {{"score", game->targetScore},
+                    {"combo", game->targetCombo},
+                    {"gold", game->targetCard},
+                    {"blue", game->blueCardCount}};
+  answer["waste"] = game->usedCardList.empty() ? Answer() : ValueOf(game->usedCardList.back());
+  answer["saved"] = ValueOf(game->savedCard);
+  Answer& hand = answer["hand"] = Answer::array();
+  for (auto card = game->handCardList.rbegin(); card != game->handCardList.rend(); ++card) {
+    hand.push_back((*card)->cardValue);
+  }
+  answer["boss"] = game->bossCardList.size();
+
+  const Node* undo = nullptr;
+  for (const TapTarget& target : picker.Targets()) {
+    if (target.node->name.find("UnDo") != std::string::npos ||
+        target.node->name.find("Undo") != std::string::npos) {
+      undo = target.node;
+    }
+  }
+  const auto top = [](const GameManager::CardList& pile) -> const Node* {
+    return pile.empty() ? nullptr : &pile.back()->node();
+  };
+  answer["at"] = {{"hand", TapPoint(call, picker, top(game->handCardList))},
+                  {"boss", TapPoint(call, picker, top(game->bossCardList))},
+                  {"save", game->isUseSave ? TapPoint(call, picker, game->saveTransform.Get()) : Answer()},
+                  {"undo", TapPoint(call, picker, undo)}};
+
+  Answer& table = answer["table"] = Answer::array();
+  for (const Ref<Card>& card : game->tableCardList) {
+    table.push_back({{"cell", {card->x, card->y, card->z}},
+                     {"kind", NameOf(card->cardType)},
+                     {"value", card->cardValue},
+                     {"special", card->specialValue},
+                     {"direction", card->upDownValue},
+                     {"marked", card->HasOwnMark()},
+                     {"gold", card->isGold},
+                     {"blue", card->isBlue},
+                     {"covered", card->isPressed},
+                     {"faceDown", card->isBack},
+                     {"at", TapPoint(call, picker, &card->node())}});
+  }
+}
+
 constexpr Command kCommands[] = {
-    {"state", "", DescribeState}, {"targets", "", ListTargets},  {"texts", "", ListTexts},
-    {"home", "", LoadHome},       {"popup", "NAME", OpenPopup},  {"panel", "NAME", EnterPanel},
-    {"map", "", NeedsCardPlay},   {"level", "N", NeedsCardPlay}, {"board", "", NeedsCardPlay},
+    {"state", "", DescribeState}, {"targets", "", ListTargets}, {"texts", "", ListTexts},
+    {"home", "", LoadHome},       {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
+    {"map", "", NeedsCardPlay},   {"level", "N", StartLevel},   {"board", "", DescribeBoard},
 };
 
 }  // namespace

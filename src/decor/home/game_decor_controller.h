@@ -47,8 +47,6 @@ class GameDecorController : public Component {
 
   /// How many unlocks pass without a random story line.
   int randomUnlockDialogsCount = 0;
-  /// Set from launch until the first level is started from the pre-level popup.
-  static inline bool sessionStart = true;
   /// How many start-up offers were the coin store or the starter pack, over the whole run.
   static inline int popupStartCount = 0;
 

@@ -17,6 +17,7 @@
 #include "decor/rooms/room_data_table.h"
 #include "decor/tutorial/tutorial_controller.h"
 #include "engine/base/random.h"
+#include "play/game_manager.h"
 #include "services/ads/inactivity_interstitial.h"
 #include "services/analytics/step_reports.h"
 
@@ -27,7 +28,7 @@ constexpr int kOfferChancePercent = 50;
 
 /// Whether the player has started no level yet in this launch.
 bool BeforeFirstLevelOfLaunch() {
-  return GameDecorController::sessionStart;
+  return GameManager::sessionStart;
 }
 
 }  // namespace

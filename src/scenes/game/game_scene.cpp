@@ -3,6 +3,9 @@
 #include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
+#include "engine/ui/canvas_group.h"
+#include "play/game_manager.h"
+#include "scenes/game/board_builder.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
@@ -29,6 +32,10 @@ void BuildGameScene(Node& root) {
   switcher.mainGo = addGroup("MainScene", true);
   switcher.levelGo = addGroup("LevelScene", false);
   switcher.playGo = addGroup("PlayScene", false);
+  Node& playWorld = root.AddChild("PlayWorld");
+  playWorld.SetActive(false);
+  switcher.playGo.emplace_back(playWorld);
+  BuildBoard(playWorld).eventSystem = &switcher.playGo.front()->Add<CanvasGroup>();
   switcher.feedGo = addGroup("FeedScene", false);
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();

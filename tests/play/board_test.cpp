@@ -1,0 +1,353 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "core/popups/popup_system.h"
+#include "core/store/data_manager.h"
+#include "engine/assets/settings.h"
+#include "engine/input/picker.h"
+#include "engine/render/screen.h"
+#include "play/game_manager.h"
+#include "play/pre_level_choice.h"
+#include "play/rules/match_rule.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+using testing::HasSubstr;
+
+/// What one card looks like to the rules, and where it lies.
+struct CardState {
+  const Card* card;
+  CardType type;
+  int value, special, direction;
+  bool used, pressed, back, gold, blue;
+  std::array<bool, 10> marks;
+  Vec3 at;
+  bool face;
+
+  bool operator==(const CardState& other) const {
+    const bool near = glm::length(at - other.at) < 1e-3f;
+    return card == other.card && type == other.type && value == other.value && special == other.special &&
+           direction == other.direction && used == other.used && pressed == other.pressed &&
+           gold == other.gold && blue == other.blue && marks == other.marks && near;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const CardState& state) {
+  return out << NameOf(state.type) << " " << state.value << " at " << state.at.x << "," << state.at.y << ","
+             << state.at.z << (state.pressed ? " covered" : "") << (state.used ? " used" : "");
+}
+
+/// The whole state of a level that a move changes.
+struct BoardState {
+  std::vector<int> counts;
+  std::vector<std::vector<CardState>> piles;
+  std::vector<int> cells;
+
+  bool operator==(const BoardState&) const = default;
+};
+
+void PrintTo(const BoardState& state, std::ostream* out) {
+  for (int count : state.counts) *out << count << " ";
+  for (const auto& pile : state.piles) {
+    *out << "\n  pile:";
+    for (const CardState& card : pile) *out << "\n    " << card;
+  }
+}
+
+CardState Describe(const Card& card) {
+  return {&card,
+          card.cardType,
+          card.cardValue,
+          card.specialValue,
+          card.upDownValue,
+          card.isUsed,
+          card.isPressed,
+          card.isBack,
+          card.isGold,
+          card.isBlue,
+          {card.isbandage, card.isKey, card.isLock, card.isMoss, card.isVine, card.isChain, card.isKelp,
+           card.isLeaf, card.isMossUpDown, card.isVineUpDown},
+          card.node().Position(),
+          card.ShowsFace()};
+}
+
+BoardState Snapshot(const GameManager& game) {
+  BoardState state;
+  state.counts = {
+      game.currentValue,    game.currentCombo,       game.currentKelp,
+      game.currentScore,    game.currentTargetCombo, game.currentTargetCard,
+      game.currentBlueCard, game.currentStarCount,   game.savedCard ? game.savedCard->cardValue : -1};
+  for (const auto* pile : {&game.tableCardList, &game.handCardList, &game.bossCardList, &game.usedCardList}) {
+    auto& described = state.piles.emplace_back();
+    for (const Ref<Card>& card : *pile) described.push_back(Describe(*card));
+  }
+  if (game.savedCard) state.piles.push_back({Describe(*game.savedCard)});
+  const Grid<int>& map = GameManager::map;
+  for (int l = 0; l < map.Layers(); ++l) {
+    for (int r = 0; r < map.Rows(); ++r) {
+      for (int c = 0; c < map.Columns(); ++c) state.cells.push_back(map.At(l, r, c) > 0);
+    }
+  }
+  return state;
+}
+
+class Board : public JourneyTest {
+ protected:
+  GameManager& Game() { return *GameManager::instance; }
+
+  void StartLevel(int level) {
+    BootToHome();
+    // The tools are owned already, so that no unlock panel waits for a tap.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
+    Do("level " + std::to_string(level));
+    ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
+        << level;
+    Wait(0.5);
+  }
+
+  void Settle(double seconds = 0.45) {
+    Wait(seconds);
+    WaitUntil([this] { return Game().canTouch || Game().isGameOver; }, 10);
+  }
+
+  /// Taps a node through the real input path, where a tap reaches it.
+  bool TapOn(const Node& node) {
+    const auto point = Picker().PointThatHits(node);
+    if (!point) return false;
+    Tap(Screen::ToWindow(*point, platform.window.Size()));
+    return true;
+  }
+
+  bool Draw() { return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node()); }
+};
+
+// A move followed by its undo leaves every count, pile, mark and cell as it was, and every card where
+// it lay. A card that turned up stays face up, as it should.
+TEST_F(Board, EveryMoveIsUndoneWhole) {
+  std::mt19937 chance(11);
+  int undone = 0;
+  for (int level : {3, 8, 11, 17, 21, 27, 41, 52, 65, 82, 97, 113, 140}) {
+    StartLevel(level);
+    for (int move = 0; move < 40 && !Game().isGameOver; ++move) {
+      std::vector<const Node*> choices;
+      for (const Ref<Card>& card : Game().tableCardList) {
+        if (!card->isPressed && MatchRule(card->cardValue, Game().currentValue))
+          choices.push_back(&card->node());
+      }
+      if (!Game().bossCardList.empty()) choices.push_back(&Game().bossCardList.back()->node());
+      if (Game().isUseSave) choices.push_back(Game().saveTransform.Get());
+      if (choices.empty() || chance() % 4 == 0) {
+        if (Game().handCardList.empty()) break;
+        choices = {&Game().handCardList.back()->node()};
+      }
+      const BoardState before = Snapshot(Game());
+      const std::size_t record = Game().unDoEventList.size();
+      TapOn(*choices[chance() % choices.size()]);
+      Settle(2);
+      if (Game().isGameOver || Game().unDoEventList.size() != record + 1 || chance() % 3 == 0) continue;
+
+      ASSERT_TRUE(Game().UnDo());
+      Settle(2);
+      const BoardState after = Snapshot(Game());
+      ASSERT_EQ(after, before) << "level " << level << ", move " << move;
+      ++undone;
+    }
+  }
+  EXPECT_GT(undone, 50);
+}
+
+TEST_F(Board, AFastDrawOrUndoMovesUpDownCardsByOneValueEach) {
+  StartLevel(21);
+  std::vector<std::pair<Ref<Card>, int>> arrows;
+  for (const Ref<Card>& card : Game().tableCardList) {
+    if (card->cardType == CardType::UpDown) arrows.emplace_back(card, card->cardValue);
+  }
+  ASSERT_FALSE(arrows.empty());
+  ASSERT_TRUE(Draw());
+  RunFrames(2);
+  ASSERT_TRUE(Draw());
+  RunFrames(2);
+  for (const auto& [card, value] : arrows)
+    EXPECT_EQ(card->cardValue, NextUpDownValue(NextUpDownValue(value, card->upDownValue), card->upDownValue));
+  Game().UnDo();
+  Game().UnDo();
+  for (const auto& [card, value] : arrows) EXPECT_EQ(card->cardValue, value);
+  Wait(1);
+  for (const auto& [card, value] : arrows) EXPECT_EQ(card->cardValue, value) << "the fade keeps the value";
+}
+
+TEST_F(Board, ATapOnAPopupNeverPlaysTheCardBeneath) {
+  StartLevel(7);
+  const Ref<Card> free = [this] {
+    for (const Ref<Card>& card : Game().tableCardList) {
+      if (!card->isPressed) return card;
+    }
+    return Ref<Card>();
+  }();
+  ASSERT_TRUE(free);
+  const auto point = Picker().PointThatHits(free->node());
+  ASSERT_TRUE(point);
+  PopupSystem::GetOpenBuilder().SetType(PopupType::PopupNoti).Open();
+  Wait(0.6);
+  const int value = Game().currentValue;
+  Game().currentValue = free->cardValue + 1;  // It would fit.
+  Tap(Screen::ToWindow(*point, platform.window.Size()));
+  Settle();
+  EXPECT_FALSE(free->isUsed);
+  Game().currentValue = value;
+}
+
+TEST_F(Board, ATapOnTheHandPileDrawsAJokerToo) {
+  StartLevel(7);
+  Game().handCardList.back()->SetValue(1000);
+  ASSERT_TRUE(Draw());
+  Settle();
+  EXPECT_EQ(Game().currentValue, kJokerValue);
+  EXPECT_EQ(Game().usedCardList.back()->cardType, CardType::Joker);
+}
+
+TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {
+  StartLevel(11);
+  ASSERT_TRUE(Draw());
+  Settle();
+  ASSERT_FALSE(Game().unDoEventList.empty());
+
+  const std::size_t jokers = Game().bossCardList.size();
+  Game().UseTool(0);
+  Settle(1);
+  EXPECT_EQ(Game().bossCardList.size(), jokers + 1);
+  EXPECT_TRUE(Game().unDoEventList.empty());
+
+  // Seven extra cards, the first two drawn fitting the last two table cards.
+  const std::size_t hand = Game().handCardList.size();
+  const auto& table = Game().tableCardList;
+  const int last = table.back()->cardValue;
+  const int beforeLast = table[table.size() - 2]->cardValue;
+  Game().UseTool(2);
+  Settle(2);
+  ASSERT_EQ(Game().handCardList.size(), hand + 7);
+  EXPECT_TRUE(MatchRule(Game().handCardList.back()->cardValue, last) ||
+              table.back()->cardType == CardType::Joker);
+  EXPECT_TRUE(MatchRule(Game().handCardList[Game().handCardList.size() - 2]->cardValue, beforeLast));
+
+  // The wand takes a free locked card by a tap.
+  Ref<Card> locked;
+  for (const Ref<Card>& card : Game().tableCardList) {
+    if (!card->isPressed && (card->isLock || card->cardType == CardType::Normal)) locked = card;
+    if (locked && locked->isLock) break;
+  }
+  ASSERT_TRUE(locked);
+  const int score = Game().currentScore;
+  Game().UseTool(1);
+  EXPECT_TRUE(Game().isUseTool2);
+  RunFrames(2);
+  ASSERT_TRUE(TapOn(locked->node()));
+  Settle(3);
+  EXPECT_TRUE(locked->isUsed);
+  EXPECT_FALSE(Game().isUseTool2);
+  EXPECT_GT(Game().currentScore, score);
+  EXPECT_TRUE(Game().canTouch);
+}
+
+TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
+  StartLevel(7);
+  for (const Ref<Card>& card : Game().tableCardList) card->isPressed = true;
+  DataManager::ChangeToolCount(1, 1, "test");
+  DataManager::ChangeToolCount(1, -1, "test");  // What the tool bar charges.
+  const int wands = DataManager::GetToolCount(1);
+  Game().UseTool(1);
+  EXPECT_EQ(DataManager::GetToolCount(1), wands + 1);
+  EXPECT_FALSE(Game().isUseTool2);
+  EXPECT_TRUE(Game().canTouch);
+}
+
+TEST_F(Board, TheBoostersFlipShowTheNextCardAndClearSpecials) {
+  PreLevelChoice::isUseLevelTool = {true, true, true};
+  StartLevel(65);
+  PreLevelChoice::isUseLevelTool = {};
+  EXPECT_TRUE(Game().canSeeNext);
+  EXPECT_TRUE(Game().handCardList.back()->ShowsFace());
+  for (const Ref<Card>& card : Game().tableCardList) {
+    EXPECT_FALSE(card->isBack);
+    EXPECT_EQ(card->cardType, CardType::Normal);
+    EXPECT_FALSE(card->isChain);
+  }
+  ASSERT_TRUE(Draw());
+  Settle();
+  EXPECT_TRUE(Game().handCardList.back()->ShowsFace()) << "the next card stays shown";
+}
+
+// 2 table cards (one a joker), 3 boss jokers and 4 hand cards bring 9500, all counted before the win
+// is reported and the popup opens.
+TEST_F(Board, TheWinCountsEveryPileBeforeItOpens) {
+  StartLevel(7);
+  GameManager& game = Game();
+  while (game.tableCardList.size() > 2) {
+    game.RecycleCard(*game.tableCardList.front());
+    game.tableCardList.erase(game.tableCardList.begin());
+  }
+  game.tableCardList.front()->SetValue(1000);
+  while (game.handCardList.size() > 4) {
+    game.RecycleCard(*game.handCardList.front());
+    game.handCardList.erase(game.handCardList.begin());
+  }
+  while (game.bossCardList.size() < 3) {
+    game.UseTool(0);
+    Settle(1);
+  }
+  const int score = game.currentScore;
+  Reports();
+  game.StartRoutine(game.Pass());
+  bool reported = false;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (const std::string& line : Reports()) reported = reported || line.find("{\\\"Pass") != line.npos;
+        return reported;
+      },
+      30));
+  EXPECT_EQ(game.currentScore, score + 9500);
+}
+
+TEST_F(Board, TheEndChecksLoseForPurpleCardsAndWarnOfAComboOutOfReach) {
+  StartLevel(7);
+  GameManager& game = Game();
+  game.targetCombo = 10;
+  game.currentCombo = 3;
+  while (game.tableCardList.size() > 5) {
+    game.RecycleCard(*game.tableCardList.front());
+    game.tableCardList.erase(game.tableCardList.begin());
+  }
+  game.OnPickComplete();
+  Wait(0.6);
+  EXPECT_TRUE(Shows("Card left is not enought to make combo 10"));
+  EXPECT_FALSE(game.isGameOver);
+  JourneyTest::TapOn("Back");
+  EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+  EXPECT_FALSE(game.isGameOver);
+
+  game.targetCombo = 0;
+  game.currentTargetCard = game.targetCard;
+  game.blueCardCount = 2;
+  game.currentBlueCard = 1;
+  game.OnPickComplete();
+  EXPECT_TRUE(game.isGameOver);
+  EXPECT_EQ(game.failText, "Target purple card: 1/2");
+}
+
+TEST_F(Board, ALevelFileThatCannotBeReadSendsThePlayerHome) {
+  Settings::Overlay({{"levelKey", "WrongKey"}});
+  BootToHome();
+  Do("level 5");
+  Wait(1.5);
+  EXPECT_TRUE(Shows("cannot be opened"));
+  Wait(2);
+  const Json state = Do("state");
+  EXPECT_EQ(state.at("scene"), "HomeDesignScene");
+  EXPECT_EQ(state.at("player").at("stamina").at("count"), 5);
+}
+
+}  // namespace
+}  // namespace tavik
