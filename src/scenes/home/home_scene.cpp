@@ -13,6 +13,7 @@
 #include "decor/views/variant_selecting_ui_view.h"
 #include "economy/currency/currency_ui_view.h"
 #include "economy/effects/flying_coins_controller.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/home/home_story_builders.h"
 #include "scenes/kit/kit.h"
@@ -49,6 +50,7 @@ void BuildHomeScene(Node& root) {
   Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
+  AddStarChestToHome(hud);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
   PointerDownTrigger& outside = BuildTapOutside(canvas);

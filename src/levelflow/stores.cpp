@@ -1,0 +1,18 @@
+#include "levelflow/stores.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/popups/popup_system.h"
+
+namespace tavik {
+
+Ref<PopupBase> OpenStoreOver(PopupType store) {
+  const Ref<PopupBase> popup = PopupSystem::GetOpenBuilder()
+                                   .SetType(store)
+                                   .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
+                                   .Open();
+  if (!popup) spdlog::error("The game has no {} to open", PopupTypeName(store));
+  return popup;
+}
+
+}  // namespace tavik
