@@ -30,4 +30,12 @@ struct TutorialTargets {
 /// Made above every other screen of the home.
 TutorialController& BuildTutorial(Node& canvas, const TutorialTargets& targets);
 
+// The home's small popups.
+void BuildSettingsPopup(Node& node);
+void BuildQuitPopup(Node& node);
+void BuildSocialPopup(Node& node);
+void BuildStarChestInfo(Node& node);
+void BuildRatingPopup(Node& node);
+void BuildPlayForFlowers(Node& node);
+
 }  // namespace tavik
