@@ -14,6 +14,7 @@
 #include "decor/hud/game_ui_transition_director.h"
 #include "decor/hud/home_popups.h"
 #include "decor/items/design_controller.h"
+#include "decor/music/cloud_store_manager.h"
 #include "decor/rooms/room_data_table.h"
 #include "decor/tutorial/tutorial_controller.h"
 #include "engine/base/random.h"
@@ -65,10 +66,15 @@ void GameDecorController::StartFirstVisit() {
 
 void GameDecorController::PlayMusic() {
   AudioManager& audio = AudioManager::Instance();
+  CloudStoreManager& songs = CloudStoreManager::Instance();
+  songs.Initialize();  // the songs of earlier launches load at once, from the data folder
   if (!audio.musicSource || !audio.musicSource->IsPlaying()) {
-    // No song of the collection is chosen yet, so the home plays its own tune, as its scene starts it.
-    audio.Set_BGMusic(audio.GetClip(AudioClipId::DecorMusic));
-    audio.PlayCurrentMusic(false);
+    // The song chosen in the collection, or else the home's own tune.
+    const int chosen = PlayerData::current.collectionData.currentSoundSelected;
+    const bool hasSong =
+        chosen >= 0 && chosen < std::ssize(songs.soundLists) && songs.soundLists[chosen]->soundClip;
+    audio.Set_BGMusic(hasSong ? songs.soundLists[chosen]->soundClip : audio.GetClip(AudioClipId::DecorMusic));
+    audio.PlayCurrentMusic(hasSong);
   }
 
   const PlayerSetting& setting = PlayerData::current.playerSetting;

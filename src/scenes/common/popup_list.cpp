@@ -69,6 +69,7 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupStarChest, BuildStarChestInfo},
       {PopupType::PopupRating, BuildRatingPopup},
       {PopupType::PopupRequirePlayMatch3, BuildPlayForFlowers},
+      {PopupType::PopupCollection, BuildCollectionPopup},
   };
 }
 

@@ -37,5 +37,6 @@ void BuildSocialPopup(Node& node);
 void BuildStarChestInfo(Node& node);
 void BuildRatingPopup(Node& node);
 void BuildPlayForFlowers(Node& node);
+void BuildCollectionPopup(Node& node);
 
 }  // namespace tavik
