@@ -77,7 +77,9 @@ void SkinCardElement::AdsUnlock() {
 void CardTapPage::OnInitialize() {
   Node& list = *cardElement->node().Parent();
   for (int k = 0; k < std::ssize(skinCard); ++k) {
-    auto& tile = *Instantiate(cardTemplate, &list).Get<SkinCardElement>();
+    Node& node = Instantiate(cardTemplate, &list);
+    node.name = "Skin" + std::to_string(k);
+    auto& tile = *node.Get<SkinCardElement>();
     tile.Initialized(k);
     tile.SetSprite(skinCard[k]);
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/events/event_dispatcher.h"
+#include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_system.h"
@@ -103,6 +104,7 @@ bool CollectionPageElement::CheckUnlocked() {
 void CollectionPageElement::SelectThisTheme() {
   Collection().currentThemeSelected = themeIndex;
   if (themePage) themePage->SetSelected(*this);
+  Model::Instance().Save();  // a choice outlasts a restart
 }
 
 void CollectionPageElement::SellectTheme() {
@@ -137,6 +139,7 @@ void CollectionPageElement::ClickWatchAds() {
       [self] {
         if (!self) return;
         if (self->themeCollectionData) ++self->themeCollectionData->currentProgress;
+        Model::Instance().Save();
         LogAnalyticsEvent(kAdsPlacement, {{"status", "success"}});
         if (self->Progress() < self->themeDataConfig.unlockCondition.targetCondition) return;
         self->SetUnlock();
@@ -155,12 +158,16 @@ void ThemeTabPage::OnInitialize() {
 
   const std::vector<ThemeDataConfig>& themes = CollectionConfig::Instance().themeConfig;
   Node* templateCell = cellList->ChildCount() > 0 ? &cellList->Child(0) : nullptr;
-  for (int i = 0; i < std::ssize(themes); ++i) {
-    const ThemeDataConfig& theme = themes[i];
+  // The saved records first: the cells keep pointers into the list, which must not grow after them.
+  for (const ThemeDataConfig& theme : themes) {
     if (std::ssize(Collection().themeCollectionData) < std::ssize(themes) && !SavedRecord(theme.themeId))
       Collection().AddThemeData(theme.themeId);
+  }
+  for (int i = 0; i < std::ssize(themes); ++i) {
+    const ThemeDataConfig& theme = themes[i];
 
     Node& node = Instantiate(collectionElementPage, cellList.Get());
+    node.name = "Theme" + std::to_string(i);
     auto& cell = *node.Get<CollectionPageElement>();
     cell.themePage = this;
     if (!theme.themeBg) {
@@ -176,23 +183,26 @@ void ThemeTabPage::OnInitialize() {
     cell.themeDataConfig = theme;
     cell.themeCollectionData = SavedRecord(theme.themeId);
     if (cell.CheckUnlocked()) cell.clickAction = [&cell] { cell.SelectThisTheme(); };
-    // The marker starts on the theme in use.
-    if (i == Collection().currentThemeSelected && selected) {
-      selected->SetParent(&node, false);
-      selected->SetLocalPosition(kMarkerPlace.x, kMarkerPlace.y);
-      selected->SetActive(true);
-    }
+    if (i == Collection().currentThemeSelected) MarkCell(cell);  // the marker starts on the theme in use
   }
   if (templateCell) templateCell->SetActive(false);
 }
 
 void ThemeTabPage::SetSelected(CollectionPageElement& cell) {
-  if (selected) {
-    selected->SetParent(&cell.node(), false);
-    selected->SetLocalPosition(kMarkerPlace.x, kMarkerPlace.y);
-    selected->SetActive(true);
-  }
+  MarkCell(cell);
   GlobalEvents().NotifyEvent(GlobalEventId::themeChange);
+}
+
+void ThemeTabPage::MarkCell(CollectionPageElement& cell) {
+  markedCell_ = cell;
+  if (selected) selected->SetActive(true);
+  LateUpdate();
+}
+
+void ThemeTabPage::LateUpdate() {
+  // The marker stays above the cells, at its place in the marked one, wherever the grid puts it.
+  if (!selected || !markedCell_) return;
+  selected->SetPosition(markedCell_->node().ToWorld({kMarkerPlace, 0}));
 }
 
 void ThemeTabPage::OnSelected() {

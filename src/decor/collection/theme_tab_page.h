@@ -73,6 +73,12 @@ class ThemeTabPage : public TabPage {
   void OnDeselected() override;
 
   void SetSelected(CollectionPageElement& cell);
+  void LateUpdate() override;
+
+ private:
+  void MarkCell(CollectionPageElement& cell);
+
+  Ref<CollectionPageElement> markedCell_;
 };
 
 }  // namespace tavik

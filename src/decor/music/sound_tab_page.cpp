@@ -1,6 +1,7 @@
 #include "decor/music/sound_tab_page.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "core/utility/date_time_utility.h"
 
@@ -75,6 +76,7 @@ void SoundCollectionElement::SellectSong() {
   AudioManager::Instance().currentBGMusic = currentClip;
   if (likeImg) likeImg->sprite = likeSelected;
   Collection().currentSoundSelected = soundConfig->soundId;
+  Model::Instance().Save();  // a choice outlasts a restart
   PlayDemo();
 }
 
@@ -90,6 +92,7 @@ void SoundTabPage::OnInitialize() {
         }))
       Collection().AddSoundData(song->soundId);
     Node& node = Instantiate(collectionElementPage, cellList.Get());
+    node.name = "Song" + std::to_string(song->soundId);
     if (song->soundClip) {
       node.Get<SoundCollectionElement>()->SetUp(song);
     } else {
