@@ -55,7 +55,7 @@ class FirstVisit : public JourneyTest {
 };
 
 TEST_F(FirstVisit, TheStoryAndTheSixStepsLeadToTheFirstLevel) {
-  BootToHome();
+  BootToStory();
   Wait(2.5);
   EXPECT_TRUE(Shows("Grandpa Otto"));
   EXPECT_FALSE(CanTap("Hud/Play"));  // the story holds the screen
@@ -66,6 +66,7 @@ TEST_F(FirstVisit, TheStoryAndTheSixStepsLeadToTheFirstLevel) {
   EXPECT_EQ(player["flowerCount"], 0);
   EXPECT_EQ(player["homeDesignData"]["unlockedRoomData"][0]["boughtItemData"][0]["id"], "flowers");
   EXPECT_FALSE(CanTap("Tutorial/Trigger"));
+  EXPECT_EQ(OpenPopups(), Names{"PopupGameStart"});  // the way to level 1
 
   const Names reports = Reports();
   for (const char* step :
@@ -74,7 +75,7 @@ TEST_F(FirstVisit, TheStoryAndTheSixStepsLeadToTheFirstLevel) {
 }
 
 TEST_F(FirstVisit, SkippingTheStoryStillStartsTheTutorial) {
-  BootToHome();
+  BootToStory();
   Wait(3);
   TapOn("Dialogue/Panel/Top/Skip");
   Wait(1.5);
@@ -85,14 +86,17 @@ TEST_F(FirstVisit, SkippingTheStoryStillStartsTheTutorial) {
 class QuitDuringTheTutorial : public FirstVisit, public testing::WithParamInterface<int> {};
 
 TEST_P(QuitDuringTheTutorial, NeverLeavesThePlayerStuck) {
-  BootToHome();
+  BootToStory();
   Follow(GetParam());
-  BootToHome();  // the app starts again
+  BootToStory();  // the app starts again
   Wait(1);
   if (GetParam() < 4) {
     // Nothing was bought, so this is still the first visit: its story and tutorial run again, whole.
     Follow(6);
     Wait(1);
+    EXPECT_EQ(OpenPopups(), Names{"PopupGameStart"});
+    Back();
+    Wait(0.5);
   }
   EXPECT_FALSE(CanTap("Tutorial/Trigger"));
   EXPECT_FALSE(CanTap("Dialogue/Panel/Sheet"));

@@ -3,14 +3,10 @@
 #include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "decor/decor_fixture.h"
-#include "decor/dialog/dialogue_controller.h"
-#include "decor/dialog/dialogue_view.h"
 #include "decor/home/decor_blur_image_manager.h"
 #include "decor/home/game_decor_controller.h"
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
-#include "decor/tutorial/tutorial_controller.h"
-#include "decor/tutorial/tutorial_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -22,32 +18,10 @@ const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",    
 
 class HomeJourney : public JourneyTest {
  protected:
-  /// These journeys go their own way, past the story's lines and the tutorials' steps.
-  void SkipStoryAndTutorials() {
-    Node* script = World::Get().Find("/Canvas/Tutorial/Script");
-    Node* story = World::Get().Find("/Canvas/Dialogue");
-    if (!script || !story) return;
-    auto* tutorial = script->Get<TutorialController>();
-    auto* lines = story->Get<DialogueController>();
-    lines->FinishEvent.Disconnect(tutorial);
-    if (DialogueView* view = lines->view.Get(); view->node().IsActive()) {
-      WaitUntil([view, lines] { return lines->currentDialogueIndex > 0 && !view->isOpening; }, 5);
-      view->skipButton->Click();
-      Wait(1.5);  // the lines' end may bring the celebration, and a tutorial after it
-    }
-    if (TutorialManager::Instance().currentTask || script->Parent()->IsActive()) {
-      tutorial->SkipTutorial();
-      Wait(0.3);
-    }
-  }
-
-  void BootToHome() {
-    JourneyTest::BootToHome();
-    SkipStoryAndTutorials();
-  }
-
+  /// These journeys go their own way, past the story's lines and the tutorials' steps; the lines' end may
+  /// bring the celebration, and a tutorial after it.
   void TapOn(const std::string& pathEnd) {
-    SkipStoryAndTutorials();
+    SkipStoryAndTutorials(1.5);
     JourneyTest::TapOn(pathEnd);
   }
 
@@ -185,9 +159,9 @@ TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
   EXPECT_TRUE(PlayShown());
   EXPECT_TRUE(CanTap("items/flowers/icon"));
 
-  Back();  // with no popup, the back key asks to quit, which is not in the game yet
-  Wait(0.2);
-  EXPECT_TRUE(PlayShown());
+  Back();  // with no popup, the back key asks to quit
+  Wait(0.4);
+  EXPECT_EQ(OpenPopups(), Names{"PopupQuitGame"});
 }
 
 TEST_F(HomeJourney, TheRoomIsTakenForTheBlurWithoutItsIcons) {

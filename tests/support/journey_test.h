@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "decor/dialog/dialogue_controller.h"
+#include "decor/dialog/dialogue_view.h"
+#include "decor/tutorial/tutorial_controller.h"
+#include "decor/tutorial/tutorial_manager.h"
 #include "driver/driver.h"
 #include "support/temporary_folder.h"
 
@@ -18,9 +22,34 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
 
   JourneyTest() : Driver({.data = Folder()}) {}
 
+  /// Past a first launch's story and tutorial, which only the journeys about them follow.
   void BootToHome() {
+    BootToStory();
+    SkipStoryAndTutorials();
+  }
+
+  void BootToStory() {
     Boot();
     Wait(3);
+  }
+
+  /// Ends the home's story lines on screen and its tutorials, for good in this scene.
+  void SkipStoryAndTutorials(double afterLines = 0.6) {
+    Node* script = World::Get().Find("/Canvas/Tutorial/Script");
+    Node* story = World::Get().Find("/Canvas/Dialogue");
+    if (!script || !story) return;
+    auto* tutorial = script->Get<TutorialController>();
+    auto* lines = story->Get<DialogueController>();
+    lines->FinishEvent.Disconnect(tutorial);
+    if (DialogueView* view = lines->view.Get(); view->node().IsActive()) {
+      WaitUntil([view, lines] { return lines->currentDialogueIndex > 0 && !view->isOpening; }, 5);
+      view->skipButton->Click();
+      Wait(afterLines);
+    }
+    if (TutorialManager::Instance().currentTask || script->Parent()->IsActive()) {
+      tutorial->SkipTutorial();
+      Wait(0.3);
+    }
   }
 
   /// Runs a command of the driver, which must succeed.
