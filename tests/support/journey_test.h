@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
 #include "decor/dialog/dialogue_view.h"
 #include "decor/tutorial/tutorial_controller.h"
@@ -45,6 +46,11 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
       WaitUntil([view, lines] { return lines->currentDialogueIndex > 0 && !view->isOpening; }, 5);
       view->skipButton->Click();
       Wait(afterLines);
+    }
+    if (Node* party = World::Get().Find("/Canvas/Celebration")) {
+      const auto* celebration = party->Get<PostDecorCompleteEffect>();
+      WaitUntil([celebration] { return !celebration->IsPlaying(); }, 30);
+      Wait(0.3);
     }
     if (TutorialManager::Instance().currentTask || script->Parent()->IsActive()) {
       tutorial->SkipTutorial();

@@ -12,6 +12,7 @@ namespace tavik {
 class CameraSetup;
 class DesignController;
 class DialogueController;
+class PostDecorCompleteEffect;
 class TutorialController;
 class GameUITransitionDirector;
 class PopupBase;
@@ -38,6 +39,7 @@ class GameDecorController : public Component {
   Ref<Text> roomFailureText;  // shown when the room cannot be built
   Ref<DialogueController> dialogueController;
   Ref<TutorialController> tutorialController;
+  Ref<PostDecorCompleteEffect> postDecorCompleteEffect;
 
   RoomData* roomData = nullptr;
   /// The saved record of the room on screen; looked up afresh, since unlocking a room moves the records.

@@ -8,6 +8,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/player/model.h"
 #include "core/popups/popup_system.h"
+#include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
 #include "decor/dialog/story_lines.h"
 #include "decor/home/game_decor_controller.h"
@@ -165,8 +166,12 @@ void GameDecorController::PlayPostDecorCompleteEffect() {
   Invoke(kCelebrationHudDelay, [this] {
     if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
   });
-  spdlog::info("The room-complete celebration is not built yet");
-  Invoke(kCelebrationHudDelay + kCelebrationStep, [this] { FinishCelebration(); });
+  if (!postDecorCompleteEffect) {
+    Invoke(kCelebrationHudDelay + kCelebrationStep, [this] { FinishCelebration(); });
+    return;
+  }
+  postDecorCompleteEffect->Setup(items);
+  postDecorCompleteEffect->Play(kCelebrationStep, [this] { FinishCelebration(); });
 }
 
 void GameDecorController::FinishCelebration() {

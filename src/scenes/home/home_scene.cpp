@@ -1,4 +1,5 @@
 #include "core/ui/layers.h"
+#include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
 #include "decor/effects/design_item_effect_controller.h"
 #include "decor/home/camera_setup.h"
@@ -58,6 +59,7 @@ void BuildHomeScene(Node& root) {
   VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
+  PostDecorCompleteEffect& celebration = BuildCelebration(canvas);
   DialogueController& dialogue = BuildDialoguePanel(canvas);
   TutorialController& tutorial =
       BuildTutorial(canvas, {&camera, &currencyBar, &hud, &bubble, &picker, &pager});
@@ -86,6 +88,7 @@ void BuildHomeScene(Node& root) {
   decor.roomFailureText = failure;
   decor.dialogueController = dialogue;
   decor.tutorialController = tutorial;
+  decor.postDecorCompleteEffect = celebration;
 }
 
 }  // namespace tavik

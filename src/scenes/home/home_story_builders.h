@@ -10,12 +10,14 @@ class Camera;
 class CurrencyUIView;
 class DialogueController;
 class DirectUIView;
+class PostDecorCompleteEffect;
 class RoomScrollPageView;
 class SelectedItemInfoUIView;
 class TutorialController;
 class VariantSelectingUIView;
 
 DialogueController& BuildDialoguePanel(Node& canvas);
+PostDecorCompleteEffect& BuildCelebration(Node& canvas);
 
 /// What the tutorials point at.
 struct TutorialTargets {
