@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/core_signals.h"
 #include "core/popups/popup_system.h"
 
 namespace tavik {
@@ -11,7 +12,10 @@ Ref<PopupBase> OpenStoreOver(PopupType store) {
                                    .SetType(store)
                                    .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
                                    .Open();
-  if (!popup) spdlog::error("The game has no {} to open", PopupTypeName(store));
+  if (!popup) {
+    spdlog::error("The game has no {} to open", PopupTypeName(store));
+    CoreSignals::hideBannerRectangle.Emit();  // The plain opening asked for it all the same.
+  }
   return popup;
 }
 

@@ -5,10 +5,19 @@
 
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "engine/scene/world.h"
 #include "support/journey_test.h"
 
 namespace tavik {
 namespace {
+
+/// A file of the tests' data, found from the folder that the tests run in.
+std::filesystem::path TestData(const std::string& name) {
+  for (std::filesystem::path base = std::filesystem::current_path();; base = base.parent_path()) {
+    if (std::filesystem::exists(base / "tests/data" / name)) return base / "tests/data" / name;
+    if (base == base.parent_path()) return name;
+  }
+}
 
 /// A player around a level, by taps only: home, the pre-level popup, the board, and the popups after it.
 class LevelFlowJourney : public JourneyTest {
@@ -29,8 +38,24 @@ class LevelFlowJourney : public JourneyTest {
   /// The curtain goes down and up again first.
   void WaitForBoard() {
     Wait(1.5);
+    ClaimUnlockedTools();
     ASSERT_TRUE(WaitUntil([this] { return BoardReady(); }, 20));
+    Wait(kTutorialStepTime);
   }
+
+  /// A tool that the level has reached is announced first, and claimed with a tap.
+  void ClaimUnlockedTools() {
+    for (int claims = 0; claims < 3; ++claims) {
+      WaitUntil([this] { return !Do("state")["panels"].empty() || BoardReady(); }, 10);
+      if (Do("state")["panels"] != Json::array({"ToolUnLock"})) return;
+      Wait(1);
+      TapOn("ToolUnLock/Body/Window/Claim");
+      Wait(1);
+    }
+  }
+
+  /// A tutorial moves on a little after each tap.
+  static constexpr double kTutorialStepTime = 1.2;
 
   /// Takes the stored winning line of the level: the cells of table cards, draws, the boss pile and saves.
   void PlayWinningLine(int level) {
@@ -44,7 +69,7 @@ class LevelFlowJourney : public JourneyTest {
       } else {
         TapAt(TableCardAt(board, move));
       }
-      Wait(0.5);
+      Wait(kTutorialStepTime);
     }
   }
 
@@ -60,7 +85,7 @@ class LevelFlowJourney : public JourneyTest {
   }
 
   static std::vector<std::string> WinningLine(int level) {
-    std::ifstream file(TAVIK_TEST_DATA "/winning_lines.txt");
+    std::ifstream file(TestData("winning_lines.txt"));
     for (std::string line; std::getline(file, line);) {
       std::stringstream words(line);
       int number = 0;
@@ -75,14 +100,21 @@ class LevelFlowJourney : public JourneyTest {
     return {};
   }
 
-  /// Draws the whole hand, then takes whatever fits, until the level has nothing left to give.
-  void PlayUntilStuck() {
+  /// Draws the whole hand, then takes whatever fits, until the level has nothing left to give. Kept short of
+  /// runs, it takes a card only between draws, so that no combo grows while the hand lasts.
+  void PlayUntilStuck(bool shortOfRuns = false) {
+    bool tookLast = false;
     for (int taps = 0; taps < 200 && OpenPopups().empty(); ++taps) {
       WaitUntil([this] { return !OpenPopups().empty() || Board().at("canTouch").get<bool>(); }, 10);
       if (!OpenPopups().empty()) break;
       const Json board = Board();
-      if (!board["hand"].empty()) {
+      const Json* takeable = Takeable(board);
+      if (shortOfRuns && takeable && !tookLast) {
+        TapAt((*takeable)["at"]);
+        tookLast = true;
+      } else if (!board["hand"].empty()) {
         TapAt(board["at"]["hand"]);
+        tookLast = false;
       } else if (board["boss"].get<int>() > 0) {
         TapAt(board["at"]["boss"]);
       } else if (const Json* card = Takeable(board)) {
@@ -98,20 +130,44 @@ class LevelFlowJourney : public JourneyTest {
   /// Anything fits on a joker.
   static constexpr int kJoker = 100;
 
-  static const Json* Takeable(const Json& board) {
+  /// Takes every card that fits but the blue ones, drawing when none does: once the gold cards are all
+  /// taken, the blue ones left lose the level.
+  void PlayLeavingBlueCards() {
+    for (int taps = 0; taps < 200 && OpenPopups().empty(); ++taps) {
+      WaitUntil([this] { return !OpenPopups().empty() || Board().at("canTouch").get<bool>(); }, 10);
+      if (!OpenPopups().empty()) return;
+      const Json board = Board();
+      if (board["gameOver"]) return;
+      if (const Json* card = Takeable(board, false)) {
+        TapAt((*card)["at"]);
+      } else if (!board["hand"].empty()) {
+        TapAt(board["at"]["hand"]);
+      } else if (board["boss"].get<int>() > 0) {
+        TapAt(board["at"]["boss"]);
+      } else {
+        return ADD_FAILURE() << "stuck without a popup: " << board.dump();
+      }
+      Wait(0.4);
+    }
+  }
+
+  static const Json* Takeable(const Json& board, bool blueToo = true) {
     if (board["waste"].is_null()) return nullptr;
     const int waste = board["waste"].get<int>();
     for (const Json& card : board["table"]) {
       if (card["covered"] || card["faceDown"] || card["kind"] != "Normal") continue;
+      if (card["blue"] && !blueToo) continue;
       const int gap = (card["value"].get<int>() - waste + 13) % 13;
       if (waste == kJoker || gap == 1 || gap == 12) return &card;
     }
     return nullptr;
   }
 
+  /// A full-screen test ad, not the banners.
   void CloseAdIfShown() {
     Wait(0.1);
-    if (Shows("Test ad")) TapOn("TestAd/Close");
+    const Node* close = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    if (close && close->IsActiveInHierarchy()) TapOn("TestAd/Close");
   }
 
   void WaitForPopup(const std::string& name) {
@@ -177,6 +233,53 @@ TEST_F(LevelFlowJourney, OutOfMovesTheLastCardsComeForCoinsAndQuittingCostsALife
   EXPECT_TRUE(WaitUntil([this] { return Scene() == "HomeDesignScene"; }, 5));
   EXPECT_EQ(Player().stamina.count, 4);
   EXPECT_EQ(Player().solitaireData.lastLevelPlay, 5);
+}
+
+TEST_F(LevelFlowJourney, ALevelLostForItsBlueCardsIsReplayedForALife) {
+  BootToHome();
+  Do("level 27");
+  WaitForBoard();
+  PlayLeavingBlueCards();
+  WaitForPopup("PopupGameLoseForceQuit");
+  EXPECT_TRUE(Shows("Target purple card: 0/2"));
+  Do("shot /tmp/journey_lost.png");
+
+  TapOn("PopupGameLoseForceQuit/Window/Replay");
+  WaitForBoard();
+  EXPECT_EQ(Board()["level"], 27);
+  EXPECT_EQ(Player().stamina.count, 4);
+}
+
+TEST_F(LevelFlowJourney, TheMenuReplaysTheLevelAndQuitsItAfterAskingEachForALife) {
+  BootToHome();
+  Do("level 9");
+  WaitForBoard();
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Replay");
+  CloseAdIfShown();
+  WaitForBoard();
+  EXPECT_EQ(Board()["level"], 9);
+  EXPECT_EQ(Player().stamina.count, 4);
+
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Quit");
+  Wait(1);
+  TapOn("QuitLevel/Body/Window/Cancel");
+  Wait(1);
+  EXPECT_EQ(Player().stamina.count, 4);
+  EXPECT_TRUE(Board()["canTouch"]);
+
+  TapOn("ToolBar/Menu");
+  WaitForPopup("PopupMenu");
+  TapOn("PopupMenu/Window/Quit");
+  Wait(1);
+  TapOn("QuitLevel/Body/Window/OK");
+  CloseAdIfShown();
+  EXPECT_TRUE(WaitUntil([this] { return Scene() == "HomeDesignScene"; }, 5));
+  EXPECT_EQ(Player().stamina.count, 3);
+  EXPECT_EQ(Player().solitaireData.lastLevelPlay, 8);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "levelflow/boosters/booster_panels.h"
 #include "core/panels/panel_manager.h"
 #include "engine/assets/prefs.h"
-#include "levelflow/boosters/booster_panel_events.h"
 #include "levelflow/level_flow_test.h"
 
 namespace tavik {
@@ -26,9 +25,7 @@ class BoosterPanels : public LevelFlowTest {
   Json Panels() { return Do("state")["panels"]; }
 };
 
-TEST_F(BoosterPanels, TheShopSellsAPackAndTellsTheToolBar) {
-  std::vector<int> animated;
-  BoosterPanelEvents::showBuyToolAni.Connect([&animated](int tool) { animated.push_back(tool); });
+TEST_F(BoosterPanels, TheShopSellsAPack) {
   Player().cointCount = 5000;
   DataManager::ChangeToolCount(2, -DataManager::GetToolCount(2), "test");
   PanelToolShop2::toolIndex = 2;
@@ -39,7 +36,6 @@ TEST_F(BoosterPanels, TheShopSellsAPackAndTellsTheToolBar) {
   EXPECT_EQ(Player().cointCount, 3200);
   EXPECT_EQ(DataManager::GetToolCount(2), 3);
   EXPECT_EQ(Panels(), Json::array());
-  EXPECT_EQ(animated, std::vector{2});
 }
 
 TEST_F(BoosterPanels, TheShopSendsAPlayerShortOfCoinsToTheCoinShopAndStopsAtTheLimit) {

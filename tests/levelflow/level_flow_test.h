@@ -4,9 +4,11 @@
 
 #include "core/player/player_data.h"
 #include "core/popups/popup_system.h"
+#include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
 #include "play/game_manager.h"
+#include "services/ads/advertisement_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -14,9 +16,12 @@ namespace tavik {
 /// The game at home, with a player who has won `lastWon` levels.
 class LevelFlowTest : public JourneyTest {
  protected:
+  static constexpr int kReturnsBeforeTheAd = 1000;
+
   void StartAt(int lastWon) {
     BootToHome();
     PlayerData::current.solitaireData.lastLevelPlay = lastWon;
+    RemoteConfig::random_show_openAd_after_wingame = kReturnsBeforeTheAd;
     Reports();
   }
 
@@ -38,11 +43,19 @@ class LevelFlowTest : public JourneyTest {
     return stack.empty() ? nullptr : dynamic_cast<T*>(stack.back().instance.Get());
   }
 
+  /// A full-screen test ad, not the banners.
   bool CloseAdIfShown() {
     Wait(0.1);
-    const bool shown = Shows("Test ad");
+    const Node* close = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    const bool shown = close && close->IsActiveInHierarchy();
     if (shown) TapOn("TestAd/Close");
     return shown;
+  }
+
+  /// Whether the returns from a level have been counted for the app-open ad, which waits for many of them.
+  bool ReturnsCounted(int returns) {
+    const AdvertisementManager& ads = AdvertisementManager::Instance();
+    return ads.isBackHome_WhenGamePlay && ads.random_show_openAd_after_wingame == returns;
   }
 
   /// Lets a rewarded test ad pay, and closes it.
@@ -55,6 +68,11 @@ class LevelFlowTest : public JourneyTest {
   void TapOutside() {
     Tap({20, 200});
     Wait(0.4);
+  }
+
+  bool Reaches(const std::string& path) {
+    const Json targets = Do("targets").at("targets");
+    return std::ranges::any_of(targets, [&](const Json& target) { return target.at("path") == path; });
   }
 
   std::string Scene() { return Do("state").at("scene"); }

@@ -73,6 +73,7 @@ TEST_F(Lose, QuittingCostsALifeUnlessLivesAreUnlimited) {
   ToHome();
   EXPECT_EQ(Scene(), "HomeDesignScene");
   EXPECT_EQ(Player().stamina.count, 2);
+  EXPECT_TRUE(ReturnsCounted(1));
 
   Player().stamina.AddInfinity(3600);
   InLevel(12);

@@ -16,6 +16,7 @@ class PreLevel : public LevelFlowTest {
     Wait(1);
     // After a level, the home may greet the player with one of its offers first.
     if (!OpenPopups().empty()) TapOn("Window/Close");
+    WaitUntil([this] { return Reaches("/Canvas/Hud/Play"); }, 10);
     TapOn("/Canvas/Hud/Play");
     return Top<UiPopupLevel>();
   }
@@ -92,8 +93,9 @@ TEST_F(PreLevel, PlaySpendsTheChosenBoostersAndNoLife) {
   EXPECT_EQ(Player().stamina.count, 5);
   EXPECT_TRUE(ReportsHave({"LEVEL: 20", "Start_Level"}));
 
-  Do("home");
-  const auto again = OpenFromHome();
+  Do("popup PopupGameStart");
+  Wait(0.5);
+  const auto again = Top<UiPopupLevel>();
   EXPECT_EQ(UiPopupLevel::isUseLevelTool, (std::array{false, true, false}));
   EXPECT_TRUE(again->slots[1].mark->IsActive());
 }
@@ -134,7 +136,7 @@ TEST_F(PreLevel, CloseGoesHomeOnlyFromTheCardScene) {
   TapOn("PopupGameStart/Window/Close");
   Wait(1.5);
   EXPECT_EQ(Scene(), "HomeDesignScene");
-  EXPECT_TRUE(AdvertisementManager::Instance().isBackHome_WhenGamePlay);
+  EXPECT_TRUE(ReturnsCounted(1));
   EXPECT_EQ(Player().stamina.count, 5);
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/remote/remote_config.h"
 #include "levelflow/level_flow_test.h"
 #include "levelflow/win/ui_popup_level_completed.h"
@@ -92,6 +94,17 @@ TEST_F(Win, PaysOnceWhenTheAppStopsBeforeTheFlightsEnd) {
   EXPECT_EQ(Player().cointCount, 100);
 }
 
+TEST_F(Win, TheRewardOfAWinIsSavedWhenTheAppQuitsBeforeTheFlights) {
+  StartAt(11);
+  OpenWin(12, 5000, 3);
+  Do("quit");
+  std::ifstream file(Folder() / PlayerData::kFileName);
+  const Json saved = Json::parse(file);
+  EXPECT_EQ(saved["flowerCount"], 2);
+  EXPECT_EQ(saved["cointCount"], 150);
+  EXPECT_EQ(saved["solitaireData"]["lastLevelPlay"], 12);
+}
+
 TEST_F(Win, TheStarChestBanksTheStarsOnItsDays) {
   StartAt(4);
   Player().solitaireData.totalStar = 4;
@@ -117,7 +130,7 @@ TEST_F(Win, EveryFifthWinGoesHomeWhenTheRemoteSwitchSaysSo) {
   EXPECT_EQ(Scene(), "HomeDesignScene");
   EXPECT_EQ(OpenPopups(), Names{});
   EXPECT_EQ(UIPopupLevelCompleted::showCount, 5);
-  EXPECT_TRUE(AdvertisementManager::Instance().isBackHome_WhenGamePlay);
+  EXPECT_TRUE(ReturnsCounted(1));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
-#include "levelflow/boosters/booster_panel_events.h"
+#include "play/display/game_ui_manager.h"
+#include "play/display/ui_tool_in_play.h"
 #include "services/ads/rectangle_banner.h"
 
 namespace tavik {
@@ -14,6 +15,18 @@ namespace {
 constexpr float kLightTurnTime = 4;
 constexpr float kUseTipTime = 1;
 constexpr float kUseTipShrinkTime = 0.5f;
+
+Ref<UI_ToolInPlay> ToolBar() {
+  return GameUIManager::instance ? GameUIManager::instance->toolInPlay : nullptr;
+}
+
+void ShowBoughtOnToolBar(int tool) {
+  if (const Ref<UI_ToolInPlay> bar = ToolBar()) bar->StartRoutine(bar->ShowBuyToolAni(tool));
+}
+
+void ShowUnlockedOnToolBar(int tool) {
+  if (const Ref<UI_ToolInPlay> bar = ToolBar()) bar->StartRoutine(bar->ShowUnLockAni(tool));
+}
 
 bool OnLevelMap() {
   return SolitaireSceneManager::instance && SolitaireSceneManager::instance->nowScene == SceneType::Level;
@@ -31,7 +44,7 @@ bool BuyUnits(int tool, int units, int price, const std::string& where) {
   PanelManager::instance->ExitPanel();
   DataManager::ChangeToolCount(tool, units, where);
   DataManager::ChangeGoldCount(-price, where, "free", false);
-  if (!OnLevelMap()) BoosterPanelEvents::showBuyToolAni.Emit(tool);
+  if (!OnLevelMap()) ShowBoughtOnToolBar(tool);
   return true;
 }
 
@@ -133,7 +146,7 @@ void PanelToolUnLock::ShowUnLock() {
 void PanelToolUnLock::Cliam() {
   TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
   DataManager::SetToolStatus(toolIndex, false);
-  BoosterPanelEvents::showUnLockAni.Emit(toolIndex);
+  ShowUnlockedOnToolBar(toolIndex);
   toolImage.front()->node().SetActive(false);
   ExitBoosterPanel();
 }

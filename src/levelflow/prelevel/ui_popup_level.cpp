@@ -212,4 +212,14 @@ void UiPopupLevel::CloseBtnPress() {
   ReportStep(LevelStep::Close_PopupStart);
 }
 
+void UiPopupLevel::Testunlock() {
+  for (const PreLevelBooster& booster : kPreLevelBoosters) DataManager::SetToolStatus(booster.tool, false);
+}
+
+void UiPopupLevel::AddTestUnits(int slot) {
+  constexpr int kTestUnits = 10;
+  DataManager::ChangeToolCount(ToolOf(slot), kTestUnits, nameforTracking);
+  ShowTool(slot);
+}
+
 }  // namespace tavik

@@ -61,6 +61,12 @@ class UiPopupLevel : public AnimatedPopup {
   void PlayWithAds();
   void CloseBtnPress();
 
+  // For developers: unlock the three boosters, or add ten units of one.
+  void Testunlock();
+  void unlock3() { AddTestUnits(0); }
+  void unlock4() { AddTestUnits(1); }
+  void unlock5() { AddTestUnits(2); }
+
  protected:
   /// The gate opens with the fade, before the pop-in ends.
   void OnShown() override {}
@@ -68,6 +74,7 @@ class UiPopupLevel : public AnimatedPopup {
  private:
   void PlayMarkIn(Node& mark);
   static void SpendChosenBoosters();
+  void AddTestUnits(int slot);
 
   bool subscribed_ = false;
 };

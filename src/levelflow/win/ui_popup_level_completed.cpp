@@ -1,6 +1,7 @@
 #include "levelflow/win/ui_popup_level_completed.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -213,6 +214,7 @@ void UIPopupLevelCompleted::ContinueClick() {
 Routine UIPopupLevelCompleted::Fly(Ref<Node> item, Ref<Node> control, Ref<Node> target) {
   // A curve that starts each step from where the item is, so that it bends towards the control point.
   auto share = std::make_shared<float>(0);
+  item->SetParent(&node(), true);  // Above the window and its ribbon.
   TweenScale(*item, kFlightEndScale, kFlightTime);
   TweenValue(
       *item, [share] { return *share; }, [share](float value) { *share = value; }, 1.0f, kFlightTime)
@@ -224,39 +226,41 @@ Routine UIPopupLevelCompleted::Fly(Ref<Node> item, Ref<Node> control, Ref<Node> 
         item->SetPosition((1 - t) * (1 - t) * from + 2 * t * (1 - t) * control->Position() +
                           t * t * target->Position());
       });
-  co_await Until([share] { return *share >= 1; });
+  while (*share < 1) co_await NextFrame();
 }
 
 Routine UIPopupLevelCompleted::Flights(float delaytime) {
   co_await Seconds(delaytime);
-  StartRoutine([](UIPopupLevelCompleted& popup) -> Routine {
-    co_await popup.Fly(popup.lotusTransform, popup.lotusControlTransform, popup.lotusTargetTransform);
-    popup.lotusTransform->SetActive(false);
-    popup.effectTransform->SetActive(true);
-    TweenScale(*popup.effectTransform, kBurstScale, kBurstTime).OnComplete([&popup] {
-      popup.effectTransform->SetActive(false);
-    });
-    AudioManager::Instance().PlaySFX(AudioClipId::AddCoin);
-    popup.PayFlower();
-    popup.flowerCoinText->SetText(std::to_string(PlayerData::current.flowerCount));
-  }(*this));
-
-  StartRoutine([](UIPopupLevelCompleted& popup) -> Routine {
-    co_await popup.Fly(popup.coinTransform, popup.coinControlTransform, popup.coinTargetTransform);
-    popup.coinTransform->SetActive(false);
-    const int before = PlayerData::current.cointCount - popup.coinsPaid_;
-    auto counted = std::make_shared<int>(0);
-    TweenValue(
-        *popup.coinText, [counted] { return *counted; }, [counted](int value) { *counted = value; },
-        popup.coinBonusVal, kCoinCountTime)
-        .Ease(Ease::InOutSine)
-        .OnUpdate([&popup, before, counted] { popup.coinText->SetText(std::to_string(before + *counted)); });
-    co_await Until([counted, total = popup.coinBonusVal] { return *counted >= total; });
-    popup.PayCoins();
-    popup.StartRoutine(popup.Leave());
-  }(*this));
-
+  StartRoutine(FlyFlower());
+  StartRoutine(FlyCoins());
   AppBannerRectangleAdManager::Instance().HideBannerRectangle();
+}
+
+Routine UIPopupLevelCompleted::FlyFlower() {
+  co_await Fly(lotusTransform, lotusControlTransform, lotusTargetTransform);
+  lotusTransform->SetActive(false);
+  effectTransform->SetActive(true);
+  TweenScale(*effectTransform, kBurstScale, kBurstTime).OnComplete([this] {
+    effectTransform->SetActive(false);
+  });
+  AudioManager::Instance().PlaySFX(AudioClipId::AddCoin);
+  PayFlower();
+  flowerCoinText->SetText(std::to_string(PlayerData::current.flowerCount));
+}
+
+Routine UIPopupLevelCompleted::FlyCoins() {
+  co_await Fly(coinTransform, coinControlTransform, coinTargetTransform);
+  coinTransform->SetActive(false);
+  const int before = PlayerData::current.cointCount - coinsPaid_;
+  auto counted = std::make_shared<int>(0);
+  TweenValue(
+      *coinText, [counted] { return *counted; }, [counted](int value) { *counted = value; }, coinBonusVal,
+      kCoinCountTime)
+      .Ease(Ease::InOutSine)
+      .OnUpdate([this, before, counted] { coinText->SetText(std::to_string(before + *counted)); });
+  while (*counted < coinBonusVal) co_await NextFrame();
+  PayCoins();
+  StartRoutine(Leave());
 }
 
 void UIPopupLevelCompleted::PayFlower() {
@@ -304,6 +308,20 @@ Routine UIPopupLevelCompleted::Leave() {
     ShowPlayPopup();
   }
   ++showCount;
+}
+
+void UIPopupLevelCompleted::ShowThemePopup() {
+  const Ref<PopupBase> collection = PopupSystem::GetOpenBuilder()
+                                        .SetType(PopupType::PopupCollection)
+                                        .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
+                                        .Open();
+  if (!collection) spdlog::error("The game has no collection popup to open");
+}
+
+void UIPopupLevelCompleted::PlayNextLevel() {
+  canClose = true;
+  CloseInternal();
+  ReloadLevel();
 }
 
 void UIPopupLevelCompleted::ShowPlayPopup() {

@@ -63,6 +63,12 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void SetUpTheme();
   void ShowPlayPopup();
 
+  /// The theme bar's button: the collection, over this popup.
+  void ShowThemePopup();
+
+  /// Not called by the game: plays the next level at once.
+  void PlayNextLevel();
+
   // The buttons.
   void BonusClick();
   void ContinueClick();
@@ -77,6 +83,8 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void CountCoinsUp(int from, int to, float duration, float delay);
   Routine AnimationTheme(float endValue);
   Routine Flights(float delaytime);
+  Routine FlyFlower();
+  Routine FlyCoins();
   Routine Fly(Ref<Node> item, Ref<Node> control, Ref<Node> target);
   Routine Leave();
   void PayFlower();

@@ -5,8 +5,8 @@
 
 namespace tavik::LevelFlowKit {
 
-/// A booster slot of the pre-level popup: the tool on a tile, its badge with the count or a plus, the tick
-/// of a chosen booster and the padlock of a locked one.
+/// A booster slot of the pre-level popup, on the kit's slot: the tool on a tile, its badge with the count
+/// or a plus, the tick of a chosen booster and the padlock of a locked one.
 struct BoosterSlot {
   Button& button;
   UiPopupLevel::Slot parts;

@@ -11,9 +11,6 @@ namespace tavik {
 /// The booster panels and the quit confirmation, as children of the card scene's panel manager.
 void BuildLevelFlowPanels(Node& panelManager);
 
-/// The provisional home's Play button, which opens the pre-level popup.
-void AddHomePlayButton(Node& canvas);
-
 // One builder a popup.
 void BuildPreLevelPopup(Node& node);
 void BuildToolStore(Node& node);

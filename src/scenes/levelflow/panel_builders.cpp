@@ -91,7 +91,6 @@ void BuildToolUnLock(Node& panelManager) {
   Kit::AddBadge(*panel.toolImage.front()->node().Parent(), "+1", {80, 60});
   Button& claim = Kit::AddButton(window, "Claim", "Claim", Kit::Tone::Green, {0, -225}, {280, 104});
   claim.onClick.Connect(&panel, [&panel] { panel.Cliam(); });
-  panel.button = {claim.node()};
 }
 
 void BuildToolUseTip(Node& panelManager) {
@@ -120,7 +119,6 @@ void BuildQuitLevel(Node& panelManager) {
   stay.onClick.Connect(&panel, [&panel] { panel.Cancel(); });
   Button& leave = Kit::AddButton(window, "OK", "Quit", Kit::Tone::Rose, {128, -170}, {240, 100});
   leave.onClick.Connect(&panel, [&panel] { panel.OK(); });
-  panel.button = {stay.node(), leave.node()};
 }
 
 }  // namespace

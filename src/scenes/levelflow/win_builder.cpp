@@ -67,7 +67,9 @@ void AddProgress(Node& window, UIPopupLevelCompleted& popup) {
   Ref<Text> themeCount;
   popup.themeprogressFill = AddBar(window, "Theme", "ui/glyph_collection", {0, -105}, themeCount);
   popup.themeprogressText = themeCount;
-  window.Find("Theme/Icon")->Get<Image>()->color = Rgb(0xc0733a);
+  Node& themes = *window.Find("Theme/Icon");
+  themes.Get<Image>()->color = Rgb(0xc0733a);
+  themes.Add<Button>().onClick.Connect(&popup, [&popup] { popup.ShowThemePopup(); });
 
   Ref<Text> chestCount;
   popup.fillImage = AddBar(window, "StarChest", "ui/gift", {0, -172}, chestCount);
