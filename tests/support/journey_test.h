@@ -42,9 +42,8 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
     auto* tutorial = script->Get<TutorialController>();
     auto* lines = story->Get<DialogueController>();
     lines->FinishEvent.Disconnect(tutorial);
-    if (DialogueView* view = lines->view.Get(); view->node().IsActive()) {
-      WaitUntil([view, lines] { return lines->currentDialogueIndex > 0 && !view->isOpening; }, 5);
-      view->skipButton->Click();
+    if (lines->view->node().IsActive()) {
+      lines->DialogueFinish();  // before its first line too: the run ends, and nothing of it comes later
       Wait(afterLines);
     }
     if (Node* party = World::Get().Find("/Canvas/Celebration")) {
