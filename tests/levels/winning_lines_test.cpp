@@ -7,6 +7,9 @@
 
 #include <optional>
 
+#include "core/panels/panel_manager.h"
+#include "engine/input/picker.h"
+#include "engine/render/screen.h"
 #include "levels/model/game.h"
 #include "levels/model/level_file.h"
 #include "levels/model/winning_line.h"
@@ -20,7 +23,7 @@ namespace model = levels;
 
 using testing::HasSubstr;
 
-constexpr int kShards = 20;
+constexpr int kShards = 10;
 constexpr int kLevelsPerShard = model::kLevelCount / kShards;
 
 /// The longest that a level may take to deal, to settle after a tap, or to collect its cards at the end.
@@ -59,7 +62,7 @@ class LevelReplay : public JourneyTest {
     return game && game->canTouch && !game->isGameOver;
   }
 
-  bool PanelOpen() { return !Do("state").at("panels").empty(); }
+  static bool PanelOpen() { return PanelManager::instance && !PanelManager::instance->panelStack.empty(); }
 
   /// Why a tap cannot be made, or nothing.
   using Fault = std::optional<std::string>;
@@ -67,6 +70,15 @@ class LevelReplay : public JourneyTest {
   Fault TapAt(const Json& at) {
     if (!at.is_array()) return "nothing to tap; the state is " + Do("state").dump().substr(0, 300);
     Tap({at[0].get<float>(), at[1].get<float>()});
+    return std::nullopt;
+  }
+
+  /// Taps the node where the driver's `board` would say that a tap reaches it. Picking only this node
+  /// keeps five hundred levels quick.
+  Fault TapOn(const Node* node, const std::string& what) {
+    const std::optional<Vec2> point = node ? Picker().PointThatHits(*node) : std::nullopt;
+    if (!point) return "no tap reaches " + what;
+    Tap(Screen::ToWindow(*point, platform.window.Size()));
     return std::nullopt;
   }
 
@@ -105,30 +117,37 @@ class LevelReplay : public JourneyTest {
               kSettleLimit);
   }
 
-  static Json CardAt(const Json& board, const model::Cell& cell) {
-    for (const Json& card : board.at("table")) {
-      const Json& at = card.at("cell");
-      if (at[0] == cell.layer && at[1] == cell.row && at[2] == cell.column) return card;
+  static const Node* CardAt(const model::Cell& cell) {
+    for (const Ref<Card>& card : GameManager::instance->tableCardList) {
+      if (card->x == cell.layer && card->y == cell.row && card->z == cell.column) return &card->node();
     }
-    return {};
+    return nullptr;
+  }
+
+  static const Node* Top(const GameManager::CardList& pile) {
+    return pile.empty() ? nullptr : &pile.back()->node();
   }
 
   Fault PlayTap(const model::WinningLine::Tap& tap) {
-    const Json board = Board();
-    const Json& at = board.at("at");
+    const GameManager& game = *GameManager::instance;
     switch (tap.type) {
       case model::Move::Draw:
-        return TapAt(at.at("hand"));
+        return TapOn(Top(game.handCardList), "the hand pile");
       case model::Move::Boss:
-        return TapAt(at.at("boss"));
+        return TapOn(Top(game.bossCardList), "the boss pile");
       case model::Move::Save:
-        return TapAt(at.at("save"));
+        return TapOn(game.saveTransform.Get(), "the save slot");
       case model::Move::Table:
         break;
     }
-    const Json card = CardAt(board, tap.cell);
-    if (card.is_null()) return "no card there";
-    return TapAt(card.at("at"));
+    return TapOn(CardAt(tap.cell), "the card");
+  }
+
+  static int Score() { return GameManager::instance->currentScore; }
+
+  static std::optional<int> Waste() {
+    const GameManager::CardList& used = GameManager::instance->usedCardList;
+    return used.empty() ? std::nullopt : std::optional(used.back()->cardValue);
   }
 
   /// Waits for the end-of-level collection and the report of the win.
@@ -155,24 +174,22 @@ class LevelReplay : public JourneyTest {
     for (std::size_t i = 0; i < line.taps.size(); ++i) {
       const model::WinningLine::Tap& tap = line.taps[i];
       const std::string step = fmt::format("tap {} ({})", i + 1, TapText(tap));
-      if (Board().at("gameOver")) return "won before " + step;
+      if (GameManager::instance->isGameOver) return "won before " + step;
       if (Fault fault = PlayTap(tap)) return *fault + " at " + step;
       Settle();
       game.Play(model::ToMove(level, tap));
       // The last tap starts the end of the level, whose collection adds to the score.
       if (i + 1 == line.taps.size()) break;
-      const Json board = Board();
-      if (board.at("score") != game.score()) {
-        return fmt::format("after {} the game scores {} and the tool {}", step, board.at("score").dump(),
-                           game.score());
+      if (Score() != game.score()) {
+        return fmt::format("after {} the game scores {} and the tool {}", step, Score(), game.score());
       }
-      if (IsRank(game.waste()) && board.at("waste") != game.waste()) {
+      if (IsRank(game.waste()) && Waste() != game.waste()) {
         return fmt::format("after {} the waste is {} in the game and {} in the tool", step,
-                           board.at("waste").dump(), game.waste());
+                           Waste().value_or(-1), game.waste());
       }
     }
     if (game.Judge() != model::Verdict::Won) return "the tool's rules do not see a win";
-    if (!Board().at("gameOver")) return "the line ends without a win";
+    if (!GameManager::instance->isGameOver) return "the line ends without a win";
     if (!WaitForThePass()) return "no report of the win";
     const Json board = Board();
     if (board.at("score") != line.score || board.at("stars") != line.stars) {
