@@ -120,6 +120,7 @@ TEST_F(Framework, AToastClosesItselfAndNotThePopupAboveIt) {
 
 TEST_F(Framework, TheBlurSoftensTheSceneAndGivesItBack) {
   BootToHome();
+  Time::scale = 0;  // The home moves (its lock icons bob), so its pictures are compared at one moment.
   const auto contrast = [this] {
     const Picture picture = Capture();
     long long sum = 0;

@@ -100,12 +100,24 @@ class Board : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    CloseAnyTestAd();
     // The tools are owned already, so that no unlock panel waits for a tap.
     for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;
     Wait(0.5);
+  }
+
+  /// The home scene that follows a level may open with an app-open ad, which would lie over the board.
+  void CloseAnyTestAd() {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
+      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+      Wait(0.5);
+      return;
+    }
   }
 
   void Settle(double seconds = 0.45) {

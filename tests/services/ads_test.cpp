@@ -27,6 +27,8 @@ class Ads : public JourneyTest {
  protected:
   Ads() {
     BootToHome();
+    // The home asks for an interstitial when the player idles there; the tests that want it say so.
+    Interstitial_AdManager_For_15s::Instance().state_15s_Ad = STATE_15s_AD::None;
     PlayerData::current.solitaireData.lastLevelPlay = 10;
     Reports();
   }

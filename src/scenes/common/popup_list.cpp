@@ -1,5 +1,6 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_noti.h"
+#include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 
@@ -44,6 +45,7 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupLiteMessage, BuildToast},
       {PopupType::PopupNoti, BuildDialog},
       {PopupType::PopupNoInternet, BuildNoInternet},
+      {PopupType::PopupNewRoomReward, BuildNewRoomGift},
   };
 }
 

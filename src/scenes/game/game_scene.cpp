@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
 #include "scenes/game/board_builder.h"
+#include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
@@ -36,6 +37,7 @@ void BuildGameScene(Node& root) {
   playWorld.SetActive(false);
   switcher.playGo.emplace_back(playWorld);
   BuildBoard(playWorld).eventSystem = &switcher.playGo.front()->Add<CanvasGroup>();
+  BuildPlayScreen(camera, *switcher.playGo.front(), playWorld);
   switcher.feedGo = addGroup("FeedScene", false);
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();

@@ -1,7 +1,17 @@
-#include "core/player/model.h"
-#include "core/player/player_data.h"
 #include "core/ui/layers.h"
-#include "scenes/home/home_rooms.h"
+#include "decor/effects/design_item_effect_controller.h"
+#include "decor/home/camera_setup.h"
+#include "decor/home/game_decor_controller.h"
+#include "decor/hud/direct_ui_view.h"
+#include "decor/hud/game_ui_transition_director.h"
+#include "decor/items/design_controller.h"
+#include "decor/rooms/room_scroll_page_view.h"
+#include "decor/views/edit_room_ui_view.h"
+#include "decor/views/selected_item_info_ui_view.h"
+#include "decor/views/variant_selecting_ui_view.h"
+#include "economy/currency/currency_ui_view.h"
+#include "economy/effects/flying_coins_controller.h"
+#include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "services/ads/app_open_ad_manager.h"
@@ -9,32 +19,63 @@
 namespace tavik {
 namespace {
 
-/// Loads the current room's items, as the home does when it shows a room. From then on the game is saved.
-class RoomLoader : public Component {
- public:
-  void OnCreate() override {
-    Model& model = Model::Instance();
-    model.UpdateCurrentRoomItemData(HomeRooms::Items(PlayerData::current.homeDesignData.currentRoomId));
-  }
-};
+// The home camera shows a room of 70 units high.
+constexpr float kHomeHalfHeight = 35;
+
+/// The notice of a room that cannot be opened; hidden until the controller fills it.
+Text& AddRoomFailure(Node& canvas) {
+  Node& card = Kit::AddImage(canvas, "RoomFailure", "ui/window", {0, 60}, {600, 320}).node();
+  card.SetActive(false);
+  return Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
+}
 
 }  // namespace
 
-// The home has no rooms yet: it shows the meadow and the wallet.
 void BuildHomeScene(Node& root) {
-  Camera& camera = Kit::AddCamera(root, "Camera", 35, CameraDepth::kScene);
-  camera.isMain = true;
-  root.Add<RoomLoader>();
-
-  Node& canvas = Kit::AddCanvas(root, "Canvas", camera);
-  Kit::AddImage(canvas, "Background", "themes/theme_0");
-  Kit::AddImage(canvas, "Logo", "title/logo", {0, 300});
-
-  const PlayerData& player = PlayerData::current;
-  Kit::AddCounter(canvas, "Lives", "ui/heart", {-226, 594}).SetText(std::to_string(player.stamina.count));
-  Kit::AddCounter(canvas, "Flowers", "ui/flower", {8, 594}).SetText(std::to_string(player.flowerCount));
-  Kit::AddCounter(canvas, "Coins", "ui/coin", {242, 594}).SetText(std::to_string(player.cointCount));
   root.Add<AppOpenAdAtHome>();
+  Camera& camera = Kit::AddCamera(root, "Camera", kHomeHalfHeight, CameraDepth::kScene);
+  camera.isMain = true;
+  camera.background = Rgb(0xf3e2c8);
+
+  Node& roomParent = root.AddChild("Room");
+  Node& canvas = Kit::AddCanvas(root, "Canvas", camera, {Layer::kPanel, 0});
+
+  auto& cameraSetup = root.AddChild("CameraSetup").Add<CameraSetup>();
+  cameraSetup.cameras = {&camera};
+
+  Text& failure = AddRoomFailure(canvas);  // behind every screen
+  CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
+  DirectUIView& hud = BuildHud(canvas, currencyBar);
+  EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
+  FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
+  PointerDownTrigger& outside = BuildTapOutside(canvas);
+  SelectedItemInfoUIView& bubble = BuildItemBubble(canvas, coins, outside);
+  VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
+  RoomScrollPageView& pager = BuildRoomPager(canvas);
+  DesignItemEffectController& effects = BuildItemEffects(root);
+
+  Node& control = root.AddChild("GameDecorController");
+  auto& design = control.Add<DesignController>();
+  design.variantSelectView = picker;
+  design.selectedItemInfoView = bubble;
+  design.currencyView = currencyBar;
+  design.editRoomView = editOverlay;
+  design.itemEffectHandler = effects;
+
+  auto& director = control.Add<GameUITransitionDirector>();
+  director.variantSelectView = picker;
+  director.selectedItemInfoView = bubble;
+  director.editRoomView = editOverlay;
+  director.directView = hud;
+  director.roomPageView = pager.node();
+
+  // Made last, so that its set-up finds every screen created.
+  auto& decor = control.AddChild("Decor").Add<GameDecorController>();
+  decor.cameraSetup = cameraSetup;
+  decor.designController = design;
+  decor.uiTransitionDirector = director;
+  decor.roomParent = roomParent;
+  decor.roomFailureText = failure;
 }
 
 }  // namespace tavik

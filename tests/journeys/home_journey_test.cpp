@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "core/player/model.h"
+#include "core/player/player_data.h"
+#include "decor/decor_fixture.h"
+#include "decor/home/decor_blur_image_manager.h"
+#include "decor/home/game_decor_controller.h"
+#include "decor/rooms/room_asset_bundle_manager.h"
+#include "decor/rooms/room_data_table.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+// The living room as it ships: its items in their order of sale.
+const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",         "rug",      "lamp",
+                                              "plant",   "picture",  "coffee_table", "armchair", "cat_bed"};
+
+class HomeJourney : public JourneyTest {
+ protected:
+  Json HomeRecord() { return Do("state")["player"]["homeDesignData"]; }
+  Json Bought() { return HomeRecord()["unlockedRoomData"][0]["boughtItemData"]; }
+
+  // The wallet hides above the top edge, and Play below the bottom one.
+  static float HeightOf(const std::string& path) {
+    return World::Get().Find("/Canvas/" + path)->AnchoredPosition().y;
+  }
+  bool WalletShown() { return HeightOf("CurrencyPanel") < 0; }
+  bool PlayShown() { return HeightOf("Hud/Play") > 0; }
+
+  bool CanTap(const std::string& pathEnd) {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (target.at("path").get<std::string>().ends_with(pathEnd)) return true;
+    }
+    return false;
+  }
+
+  /// The lock icon's tap, the bubble's payment and the flight.
+  void PayFor(const std::string& id) {
+    TapOn("items/" + id + "/icon");
+    TapOn("ItemBubble");
+    Wait(1);
+  }
+
+  /// Buys every item of the room on screen with its free first variant.
+  void BuyWholeRoom(const std::vector<std::string>& ids) {
+    PlayerData::current.flowerCount = 100;
+    for (const std::string& id : ids) {
+      PayFor(id);
+      TapOn("VariantPicker/Variant0");
+      TapOn("VariantPicker/Apply");
+      Wait(0.5);
+    }
+  }
+};
+
+TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
+  BootToHome();
+  EXPECT_TRUE(Shows("Play"));
+
+  TapOn("items/flowers/icon");
+  EXPECT_TRUE(Shows("Flowers"));
+  TapOn("ItemBubble");
+  Wait(1);
+  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
+
+  TapOn("VariantPicker/Variant1");  // coins that the player does not have
+  TapOn("VariantPicker/Apply");
+  EXPECT_EQ(Bought().size(), 0u);
+
+  TapOn("VariantPicker/Variant0");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  ASSERT_EQ(Bought().size(), 1u);
+  EXPECT_EQ(Bought()[0]["id"], "flowers");
+  EXPECT_EQ(Bought()[0]["variantIndex"], 0);
+
+  PlayerData::current.cointCount = 500;  // and a coin variant after the restart
+  Model::Instance().Save();
+  BootToHome();
+  ASSERT_EQ(Bought().size(), 1u);
+  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
+  TapOn("items/flowers/sub0");
+  TapOn("VariantPicker/Variant1");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  EXPECT_EQ(Bought()[0]["variantIndex"], 1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 200);
+}
+
+TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
+  BootToHome();
+  PlayerData::current.flowerCount = 2;
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  PayFor("curtains");  // whose third look costs a video
+  TapOn("VariantPicker/Variant2");
+  TapOn("VariantPicker/Apply");
+  EXPECT_TRUE(Shows("Test ad"));
+  TapOn("TestAd/Close");  // left early: nothing is owned
+  Wait(0.5);
+  EXPECT_EQ(Bought().size(), 1u);
+
+  TapOn("VariantPicker/Apply");
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(1);
+  ASSERT_EQ(Bought().size(), 2u);
+  EXPECT_EQ(Bought()[1]["variantIndex"], 2);
+  EXPECT_EQ(Bought()[1]["variantUnlockedBits"], 0b101);
+  EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
+}
+
+TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
+  BootToHome();
+  TapOn("items/flowers/icon");
+  EXPECT_TRUE(PlayShown());  // the bubble leaves the HUD where it is
+  TapOn("ItemBubble");
+  Wait(1);
+  EXPECT_FALSE(PlayShown());
+  EXPECT_TRUE(WalletShown());
+  EXPECT_FALSE(CanTap("items/curtains/icon"));
+
+  Tap({40, 1000});  // beside the picker, which stays open for an item just paid for
+  Wait(0.4);
+  EXPECT_TRUE(CanTap("VariantPicker/Apply"));
+  TapOn("VariantPicker/Exit");
+  Wait(0.5);
+  EXPECT_TRUE(PlayShown());
+  EXPECT_TRUE(CanTap("items/flowers/icon"));
+  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
+
+  TapOn("Bottom/Edit");
+  Wait(0.5);
+  EXPECT_FALSE(WalletShown());
+  TapOn("EditOverlay/Done");
+  Wait(0.5);
+  EXPECT_TRUE(WalletShown());
+}
+
+TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
+  BootToHome();
+  Do("popup PopupNoInternet");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());
+  EXPECT_FALSE(WalletShown());
+  Tap({360, 640});
+  Wait(0.6);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_TRUE(PlayShown());
+  EXPECT_TRUE(CanTap("items/flowers/icon"));
+
+  Back();  // with no popup, the back key asks to quit, which is not in the game yet
+  Wait(0.2);
+  EXPECT_TRUE(PlayShown());
+}
+
+TEST_F(HomeJourney, TheRoomIsTakenForTheBlurWithoutItsIcons) {
+  BootToHome();
+  GameDecorController::PrepareBgTexture();
+  EXPECT_EQ(Camera::Main()->targetTexture, DecorBlurImageManager::GetSourceTexture());
+  EXPECT_FALSE(CanTap("items/flowers/icon"));
+  Wait(0.1);
+  EXPECT_EQ(Camera::Main()->targetTexture, nullptr);
+  EXPECT_NE(DecorBlurImageManager::ApplyBlur(), nullptr);
+}
+
+TEST_F(HomeJourney, TheEditOverlayRestylesAnItemAndStaysOpen) {
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+
+  TapOn("Bottom/Edit");
+  Wait(0.5);
+  TapOn("EditOverlay/Buttons/flowers");
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("VariantPicker/Variant1"));
+  EXPECT_FALSE(WalletShown());
+  TapOn("VariantPicker/Exit");
+  Wait(0.5);
+  EXPECT_FALSE(PlayShown());  // still editing
+  EXPECT_TRUE(CanTap("EditOverlay/Done"));
+}
+
+TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
+  nlohmann::json items = nlohmann::json::array();
+  for (const char* id : {"kettle", "stove", "table", "shelf", "clock"}) items.push_back(TestItem(id));
+  RoomAssetBundleManager::Instance().Adopt(RoomDataTable::Instance().data[1].assetBundleName,
+                                           TestBundle(items));
+
+  BootToHome();
+  BuyWholeRoom(kLivingRoom);
+  ASSERT_EQ(Bought().size(), 10u);
+  ASSERT_EQ(HomeRecord()["unlockedRoomData"].size(), 2u);
+
+  TapOn("Bottom/Rooms");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("10/10"));
+  Drag({600, 560}, {200, 560}, 0.3);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Kitchen"));
+  const int coins = Do("state")["player"]["cointCount"];
+  TapOn("RoomPager/Enter");
+  Wait(2.5);
+  EXPECT_EQ(HomeRecord()["currentRoomId"], 2);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupNewRoomReward"));
+
+  TapOn("Window/Claim");
+  Wait(1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], coins + 2000);
+  EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
+}
+
+TEST_F(HomeJourney, AFullRoomUnlocksTheNextWhenItLoads) {
+  BootToHome();
+  BuyWholeRoom(kLivingRoom);
+  std::vector<UnlockedRoomData>& rooms = PlayerData::current.homeDesignData.unlockedRoomData;
+  ASSERT_EQ(rooms.size(), 2u);
+  rooms.pop_back();  // as a file written before the next room was counted
+  Model::Instance().Save();
+
+  BootToHome();
+  EXPECT_EQ(HomeRecord()["unlockedRoomData"].size(), 2u);
+  EXPECT_EQ(HomeRecord()["currentRoomId"], 1);
+}
+
+TEST_F(HomeJourney, ARoomThatCannotBeLoadedKeepsTheSavedProgress) {
+  RoomData missing;
+  missing.assetBundleName = "nowhere";
+  missing.id = 99;
+  RoomDataTable::Instance().data.push_back(missing);
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  ASSERT_EQ(Bought().size(), 1u);
+
+  PlayerData::current.homeDesignData.SetUnlockRoom(99);
+  Model& model = Model::Instance();
+  model.playRoomData.id = 99;  // as the room pager leaves for it
+  model.UpdatePlayerHomeDesignData();
+  model.Save();
+  const Json saved = HomeRecord();
+
+  BootToHome();
+  EXPECT_TRUE(Shows("could not be opened"));
+  Do("pause");
+  Do("resume");
+  BootToHome();
+  EXPECT_EQ(HomeRecord(), saved);
+}
+
+}  // namespace
+}  // namespace tavik
