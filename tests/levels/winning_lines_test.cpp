@@ -14,6 +14,7 @@
 #include "levels/model/level_file.h"
 #include "levels/model/winning_line.h"
 #include "play/game_manager.h"
+#include "play/tips/tip_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -32,6 +33,8 @@ constexpr double kSettleLimit = 10;
 constexpr double kEndLimit = 40;
 /// Longer than the draw lock, so that a tap is never lost to it.
 constexpr double kAfterTap = 0.35;
+/// A window point inside the bubble of every tip.
+constexpr Vec2 kOnTheTipBubble{360, 330};
 
 /// The model knows no jokers' values nor random cards' ones.
 bool IsRank(int value) {
@@ -76,10 +79,34 @@ class LevelReplay : public JourneyTest {
   /// Taps the node where the driver's `board` would say that a tap reaches it. Picking only this node
   /// keeps five hundred levels quick.
   Fault TapOn(const Node* node, const std::string& what) {
-    const std::optional<Vec2> point = node ? Picker().PointThatHits(*node) : std::nullopt;
+    if (!node) return what + " is not on the board";
+    // A player waits for a tip's mask to clear.
+    std::optional<Vec2> point;
+    WaitUntil(
+        [&] {
+          point = Picker().PointThatHits(*node);
+          if (!point) CloseWhatCovers();
+          return point.has_value();
+        },
+        kSettleLimit);
     if (!point) return "no tap reaches " + what;
     Tap(Screen::ToWindow(*point, platform.window.Size()));
     return std::nullopt;
+  }
+
+  /// The combo and blue tips wait for a tap, which a player gives them on their bubble; an ad that
+  /// comes between two levels is closed.
+  void CloseWhatCovers() {
+    const Ref<TipManager>& tips = TipManager::instance;
+    if (tips && (tips->isComboTip || tips->isBlueTip)) {
+      Tap(kOnTheTipBubble);
+      return Wait(kAfterTap);
+    }
+    for (const Json& target : Do("targets").at("targets")) {
+      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
+      TapAt(target.at("at"));
+      return Wait(kAfterTap);
+    }
   }
 
   /// A panel that comes with the level, such as a new tool's, is claimed.
@@ -208,8 +235,8 @@ TEST_P(WinningLines, WinByTapsWithTheToolsScore) {
   BootToHome();
   const int first = GetParam() * kLevelsPerShard;
   for (int i = first; i < first + kLevelsPerShard; ++i) {
-    const Fault fault = Replay(lines[i]);
-    EXPECT_EQ(fault, std::nullopt) << model::LevelName(lines[i].level);
+    if (const Fault fault = Replay(lines[i]))
+      ADD_FAILURE() << model::LevelName(lines[i].level) << ": " << *fault;
   }
 }
 
