@@ -107,6 +107,13 @@ class Board : public JourneyTest {
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;
     Wait(0.5);
+    CloseTestAd();
+  }
+
+  /// From level 10 on, a later launch shows the app-open ad, and a board left alone the inactivity one.
+  void CloseTestAd() {
+    const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    if (ad && ad->IsActiveInHierarchy()) JourneyTest::TapOn("TestAd/Close");
   }
 
   /// The home scene that follows a level may open with an app-open ad, which would lie over the board.
@@ -133,7 +140,10 @@ class Board : public JourneyTest {
     return true;
   }
 
-  bool Draw() { return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node()); }
+  bool Draw() {
+    CloseTestAd();
+    return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node());
+  }
 };
 
 // A move followed by its undo leaves every count, pile, mark and cell as it was, and every card where
@@ -277,8 +287,10 @@ TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
 }
 
 TEST_F(Board, TheBoostersFlipShowTheNextCardAndClearSpecials) {
+  constexpr double kThreeBoosters = 10;
   PreLevelChoice::isUseLevelTool = {true, true, true};
   StartLevel(65);
+  Wait(kThreeBoosters);  // Each toast's panel gives the taps back as it leaves, before its booster is done.
   PreLevelChoice::isUseLevelTool = {};
   EXPECT_TRUE(Game().canSeeNext);
   EXPECT_TRUE(Game().handCardList.back()->ShowsFace());

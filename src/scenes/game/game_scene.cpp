@@ -5,9 +5,11 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -41,6 +43,8 @@ void BuildGameScene(Node& root) {
   switcher.feedGo = addGroup("FeedScene", false);
 
   Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+  BuildLevelFlowPanels(*root.Find("Panels"));
+  BuildEconomyPanels(*root.Find("Panels"));
 }
 
 }  // namespace tavik

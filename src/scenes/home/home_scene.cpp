@@ -11,6 +11,7 @@
 #include "decor/views/variant_selecting_ui_view.h"
 #include "economy/currency/currency_ui_view.h"
 #include "economy/effects/flying_coins_controller.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
@@ -46,6 +47,7 @@ void BuildHomeScene(Node& root) {
   Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
+  AddStarChestToHome(hud);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
   PointerDownTrigger& outside = BuildTapOutside(canvas);

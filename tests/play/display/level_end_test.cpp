@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/store/data_manager.h"
 #include "play/display/game_ui_manager.h"
 #include "play/game_manager.h"
 #include "play/tips/tip_manager.h"
@@ -18,6 +19,8 @@ class LevelEnd : public JourneyTest {
  protected:
   void Play(int level) {
     BootToHome();
+    // Held tools: a locked one that the level has reached would first be announced on a panel to claim.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
     Wait(1);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "play/game_manager.h"
 #include "play/tips/tip_manager.h"
@@ -16,6 +17,8 @@ class Tutorial : public JourneyTest {
  protected:
   void Play(int level) {
     BootToHome();
+    // Held tools: a locked one that the level has reached would first be announced on a panel to claim.
+    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 20));
     Wait(1.2);
