@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 
 #include "core/panels/panel_manager.h"
@@ -29,10 +30,13 @@ constexpr int kLevelsPerShard = model::kLevelCount / kShards;
 
 /// The longest that a level may take to deal, to settle after a tap, or to collect its cards at the end.
 constexpr double kDealLimit = 30;
+constexpr double kDealTime = 8;
 constexpr double kSettleLimit = 10;
 constexpr double kEndLimit = 40;
 /// Longer than the draw lock, so that a tap is never lost to it.
 constexpr double kAfterTap = 0.35;
+/// Between two looks at the whole screen, which costs more than a frame.
+constexpr double kLookGap = 0.1;
 /// A window point inside the bubble of every tip.
 constexpr Vec2 kOnTheTipBubble{360, 330};
 
@@ -82,13 +86,11 @@ class LevelReplay : public JourneyTest {
     if (!node) return what + " is not on the board";
     // A player waits for a tip's mask to clear.
     std::optional<Vec2> point;
-    WaitUntil(
-        [&] {
-          point = Picker().PointThatHits(*node);
-          if (!point) CloseWhatCovers();
-          return point.has_value();
-        },
-        kSettleLimit);
+    Every(kSettleLimit, [&] {
+      point = Picker().PointThatHits(*node);
+      if (!point) CloseWhatCovers();
+      return point.has_value();
+    });
     if (!point) return "no tap reaches " + what;
     Tap(Screen::ToWindow(*point, platform.window.Size()));
     return std::nullopt;
@@ -102,39 +104,49 @@ class LevelReplay : public JourneyTest {
       Tap(kOnTheTipBubble);
       return Wait(kAfterTap);
     }
-    for (const Json& target : Do("targets").at("targets")) {
-      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
+    TapTarget("TestAd/Close");
+  }
+
+  /// Whether the target whose path ends so can be tapped now; it is then tapped.
+  bool TapTarget(const std::string& pathEnd) {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (!target.at("path").get<std::string>().ends_with(pathEnd)) continue;
       TapAt(target.at("at"));
-      return Wait(kAfterTap);
+      Wait(kAfterTap);
+      return true;
     }
+    return false;
   }
 
-  /// A panel that comes with the level, such as a new tool's, is claimed.
-  Fault ClaimPanel() {
-    for (const Json& target : Do("targets").at("targets")) {
-      const std::string path = target.at("path");
-      if (path.find("laim") == path.npos) continue;
-      Fault fault = TapAt(target.at("at"));
-      Wait(0.5);
-      return fault;
-    }
-    return "a panel is open without a claim: " + Do("state").dump();
-  }
-
+  /// Deals the level and plays it in as a player does: a panel that comes with it, such as a new
+  /// tool's, is claimed, and an ad is closed.
   Fault StartLevel(int level) {
     Do("level " + std::to_string(level));
-    if (!WaitUntil([this] { return Playable() || PanelOpen(); }, kDealLimit)) return "the deal never ends";
-    if (!Playable()) {
-      // The deal settles before the panel comes.
-      Wait(1);
+    // The deal takes a few seconds, in which nothing needs a look at the whole screen.
+    WaitUntil([] { return Playable() || PanelOpen(); }, kDealTime);
+    const bool ready = Every(kDealLimit, [this] {
+      if (Playable()) return true;
       if (PanelOpen()) {
-        if (Fault fault = ClaimPanel()) return fault;
+        TapTarget("/Claim");
+      } else {
+        CloseWhatCovers();
       }
-      if (!WaitUntil(Playable, kDealLimit)) return "the board stays closed after its panel";
-    }
+      return false;
+    });
+    if (!ready) return "the board stays closed; the panels are " + Do("state").at("panels").dump();
     // The first draw is still in flight.
     Wait(kAfterTap);
     return std::nullopt;
+  }
+
+  /// Runs the check a few times a second, for checks that look at the whole screen.
+  bool Every(double limitSeconds, const std::function<bool()>& check) {
+    for (double waited = 0; waited < limitSeconds; waited += kLookGap) {
+      if (check()) return true;
+      Wait(kLookGap);
+    }
+    return false;
   }
 
   /// Waits for the draw lock, the turning of up-down cards and the cards that leaves bring.
