@@ -230,6 +230,8 @@ class LevelReplay : public JourneyTest {
     if (game.Judge() != model::Verdict::Won) return "the tool's rules do not see a win";
     if (!GameManager::instance->isGameOver) return "the line ends without a win";
     if (!WaitForThePass()) return "no report of the win";
+    const Names popups = OpenPopups();
+    if (std::ranges::find(popups, "PopupGameWin") == popups.end()) return "no win popup";
     const Json board = Board();
     if (board.at("score") != line.score || board.at("stars") != line.stars) {
       return fmt::format("the game ends with {} points and {} stars, the tool with {} and {}",
