@@ -19,6 +19,7 @@ namespace {
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kFlightTime = 1;
 constexpr float kFlightDelay = 0.5f;
+constexpr int kWandTool = 1;
 
 bool IsLocked(int index) {
   return DataManager::GetToolStatus(index);
@@ -70,6 +71,11 @@ void UI_ToolInPlay::UseTool(int index) {
     EnterPanel(PanelType::ToolShop2);
     return;
   }
+  // A wand with no card to take is neither spent nor counted, and the moves before it stay undoable.
+  if (index == kWandTool && game && !game->HasWandTarget()) {
+    TavikSolitaire::AudioManager::Play(SoundName::CantPickCard);
+    return;
+  }
   TrackingClass::LevelActionTracking("booster_click", index, game ? game->step : 0);
   TavikSolitaire::AudioManager::Play(SoundName::UseTool);
   DataManager::ChangeToolCount(index, -1, "Undobutton");
@@ -93,7 +99,9 @@ void UI_ToolInPlay::UnLockTool() {
   EnterPanel(PanelType::ToolUnLock);
 }
 
+// The bar holds the three in-play tools; a pre-level booster (3 to 5) has no button here.
 void UI_ToolInPlay::FlyToButton(int index, bool isHigh) {
+  if (index < 0 || index >= kToolCount) return;
   EffectManager::instance->ShowToolUnLockEffect(index, toolImage[index]->Position(), kFlightTime,
                                                 kFlightDelay, isHigh, Guard([this] { ShowTool(); }));
 }

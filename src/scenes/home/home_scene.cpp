@@ -14,6 +14,7 @@
 #include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
 #include "services/ads/app_open_ad_manager.h"
 
@@ -48,6 +49,7 @@ void BuildHomeScene(Node& root) {
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
   AddStarChestToHome(hud);
+  AddMapEntry(*hud.Bottom);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
   PointerDownTrigger& outside = BuildTapOutside(canvas);
