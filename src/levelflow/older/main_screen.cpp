@@ -90,7 +90,9 @@ Routine UI_MainSceneAni::Ani(Ref<Node> go, float time, bool isAni) {
   go->SetActive(true);
   go->SetLocalScale(kPopInStart);
   const Sequence steps(*go);
-  for (const auto& [scale, seconds] : kPopIn) steps.Append(TweenScale(*go, scale, seconds));
+  for (const auto& [scale, seconds] : kPopIn) {
+    steps.Append(TweenScale(*go, scale, seconds).Ease(Ease::Linear));
+  }
   float total = 0;
   for (const auto& each : kPopIn) total += each.seconds;
   co_await Seconds(total);
