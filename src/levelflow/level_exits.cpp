@@ -16,13 +16,15 @@ void GoHomeFromLevel() {
   AdvertisementManager::Instance().CountReturnHome();
 }
 
-void StartNextLevel(std::function<void()> afterStart) {
-  LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, {}, [afterStart = std::move(afterStart)] {
+void StartNextLevel(std::function<void()> beforeStart, std::function<void()> afterStart) {
+  auto start = [beforeStart = std::move(beforeStart), afterStart = std::move(afterStart)] {
+    if (beforeStart) beforeStart();
     DataManager::stage = NextLevel();
     if (SolitaireSceneManager::instance)
       SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Play);
     if (afterStart) afterStart();
-  });
+  };
+  LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, {}, std::move(start));
 }
 
 void ReloadLevel() {

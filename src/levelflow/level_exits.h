@@ -12,8 +12,9 @@ void GoHomeFromLevel();
 /// Returns every card to the pool and plays the next level again, with the boosters last chosen.
 void ReloadLevel();
 
-/// Loads the card scene behind the curtain and starts the next level there. `afterStart` runs in the new
-/// scene, so it must not capture anything of the old one.
-void StartNextLevel(std::function<void()> afterStart = {});
+/// Loads the card scene behind the curtain and starts the next level there. `beforeStart` runs in the new
+/// scene just before the level starts, `afterStart` just after, so neither may capture anything of the old
+/// one.
+void StartNextLevel(std::function<void()> beforeStart = {}, std::function<void()> afterStart = {});
 
 }  // namespace tavik

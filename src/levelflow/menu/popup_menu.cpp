@@ -5,6 +5,7 @@
 #include "core/player/player_data.h"
 #include "levelflow/level_exits.h"
 #include "levelflow/stores.h"
+#include "play/game_manager.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/analytics/step_reports.h"
 
@@ -65,8 +66,9 @@ void PopupMenu::Replay() {
       return;
     }
     PlayerData::current.AddStamina(-1);
+    if (GameManager::instance) GameManager::instance->RecycleAllCard();
     if (self) self->CloseInternal();
-    ReloadLevel();
+    StartNextLevel();
     ReportStep(LevelStep::Replay);
   });
 }

@@ -38,6 +38,12 @@ constexpr float kPopInStart = 0.5f;
 constexpr float kPopInDelay = 0.2f;
 constexpr Vec2 kIconLowered{0, 170};
 
+// A level started right after the scene load has left the title already: the title's own press is not
+// made then.
+bool TitleStillShown() {
+  return SolitaireSceneManager::instance && SolitaireSceneManager::instance->nowScene == SceneType::Main;
+}
+
 void HomeClick() {
   AudioManager::Play_SFX(AudioClipId::Buttonclick);
 }
@@ -50,7 +56,10 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
-  if (autoPress) Invoke(kAutoPress, [this] { PlayButton(); });
+  if (!autoPress) return;
+  Invoke(kAutoPress, [this] {
+    if (TitleStillShown()) PlayButton();
+  });
 }
 
 void UI_MainSceneAni::PlayButton() {
@@ -81,7 +90,9 @@ Routine UI_MainSceneAni::Ani(Ref<Node> go, float time, bool isAni) {
   go->SetActive(true);
   go->SetLocalScale(kPopInStart);
   const Sequence steps(*go);
-  for (const auto& [scale, seconds] : kPopIn) steps.Append(TweenScale(*go, scale, seconds));
+  for (const auto& [scale, seconds] : kPopIn) {
+    steps.Append(TweenScale(*go, scale, seconds).Ease(Ease::Linear));
+  }
   float total = 0;
   for (const auto& each : kPopIn) total += each.seconds;
   co_await Seconds(total);

@@ -129,6 +129,7 @@ void PanelPause::Language() {
 }
 
 void PanelPause::MainMenu() {
+  KillAllTweens();
   Click();
   GoHomeFromLevel();
 }
@@ -221,7 +222,7 @@ void PanelPause::ShowAD() {
   if (showIndex >= static_cast<int>(ADSprite.size())) showIndex = 0;
   linkIndex = showIndex;
   if (ADSprite.empty()) {
-    spdlog::info("No house ad could be loaded");
+    spdlog::info("广告加载失败");  // "the house ads failed to load"
     return;
   }
   if (adImage) adImage->sprite = ADSprite[showIndex];

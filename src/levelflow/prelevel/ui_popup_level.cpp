@@ -178,10 +178,9 @@ void UiPopupLevel::Play() {
   CloseInternal();
   extraCard = false;
   SpendChosenBoosters();
-  StartNextLevel([] {
-    TrackingClass::LevelStartTracking("play_btn", -1);
-    ReportStep(LevelStep::Start_Level);
-  });
+  // The press is reported before the level start reports the boosters it applies.
+  StartNextLevel([] { TrackingClass::LevelStartTracking("play_btn", -1); },
+                 [] { ReportStep(LevelStep::Start_Level); });
 }
 
 void UiPopupLevel::PlayWithAds() {
