@@ -126,11 +126,18 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   Tap({40, 1000});  // beside the picker, which stays open for an item just paid for
   Wait(0.4);
   EXPECT_TRUE(CanTap("VariantPicker/Apply"));
+  EXPECT_FALSE(CanTap("VariantPicker/Exit"));  // nor has it a way out but the apply
+  TapOn("VariantPicker/Apply");
+  Wait(0.5);
+  EXPECT_TRUE(PlayShown());
+  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
+
+  TapOn("items/flowers/sub0");  // an unlocked item's picker may be left as it came
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("VariantPicker/Exit"));
   TapOn("VariantPicker/Exit");
   Wait(0.5);
   EXPECT_TRUE(PlayShown());
-  EXPECT_TRUE(CanTap("items/flowers/icon"));
-  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
 
   TapOn("Bottom/Edit");
   Wait(0.5);

@@ -36,6 +36,9 @@ void VariantSelectingUIView::Setup(DesignItemData& item, const std::vector<const
     elements[i]->Setup(variantSprites[i], i < std::ssize(currencies) ? currencies[i] : std::nullopt);
   }
 
+  // An item just paid for is kept until a variant is applied: the way out is for unlocked items only.
+  if (exitButton) exitButton->node().SetActive(isItemUnlocked);
+
   if (!exitPanel) return;
   if (isItemUnlocked) {
     exitPanel->OnPointerDownAction = [this] {
