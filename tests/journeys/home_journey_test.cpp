@@ -218,6 +218,12 @@ TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   TapOn("Window/Claim");
   Wait(1);
   EXPECT_EQ(Do("state")["player"]["cointCount"], coins + 2000);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupReward"));
+  EXPECT_TRUE(Shows("30m"));
+  EXPECT_TRUE(Shows("x2000"));
+  Tap({360, 640});
+  Wait(1);
+  EXPECT_TRUE(OpenPopups().empty());
   EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
 }
 
