@@ -158,6 +158,11 @@ TEST_F(StarChest, TheHomeButtonClaimsWithEnoughStarsAndShowsFullOnceClaimedOut) 
   Wait(0.5);
   Collect();
   EXPECT_TRUE(Shows("Full"));
+  Player().solitaireData.totalStar = 50;
+  TapOn("Hud/StarChest");  // a claimed-out chest ignores taps
+  EXPECT_EQ(OpenPopups(), Names{});
+  EXPECT_EQ(Player().solitaireData.totalStar, 50);
+  EXPECT_EQ(Prefs::GetInt(StarChestEvent::currentStep), 16);
 
   Restart();  // a claimed-out chest is put away, and the bank emptied
   EXPECT_FALSE(World::Get().Find("/Canvas/Hud/StarChest")->IsActive());

@@ -133,11 +133,18 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   Tap({40, 1000});  // beside the picker, which stays open for an item just paid for
   Wait(0.4);
   EXPECT_TRUE(CanTap("VariantPicker/Apply"));
+  EXPECT_FALSE(CanTap("VariantPicker/Exit"));  // nor has it a way out but the apply
+  TapOn("VariantPicker/Apply");
+  Wait(0.5);
+  EXPECT_TRUE(PlayShown());
+  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
+
+  TapOn("items/flowers/sub0");  // an unlocked item's picker may be left as it came
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("VariantPicker/Exit"));
   TapOn("VariantPicker/Exit");
   Wait(0.5);
   EXPECT_TRUE(PlayShown());
-  EXPECT_TRUE(CanTap("items/flowers/icon"));
-  EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
 
   TapOn("Bottom/Edit");
   Wait(0.5);
@@ -218,6 +225,12 @@ TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   TapOn("Window/Claim");
   Wait(1);
   EXPECT_EQ(Do("state")["player"]["cointCount"], coins + 2000);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupReward"));
+  EXPECT_TRUE(Shows("30m"));
+  EXPECT_TRUE(Shows("x2000"));
+  Tap({360, 640});
+  Wait(1);
+  EXPECT_TRUE(OpenPopups().empty());
   EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
 }
 

@@ -4,7 +4,9 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
+#include "core/player/serialize_event_handler.h"
 #include "core/popups/popup_system.h"
+#include "economy/reward/popup_reward.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/analytics/tracking_class.h"
 
@@ -21,23 +23,41 @@ void PopupRewardNewRoom::ClaimX2() {
 }
 
 void PopupRewardNewRoom::ReceiveBonus(int multiplier) {
-  const auto reward = PopupSystem::GetOpenBuilder()
-                          .SetType(PopupType::PopupReward)
-                          .SetCurrentPopupBehaviour(CurrentPopupBehaviour::Close)
-                          .Open();
+  if (claimed_) return;  // the gift is leaving: a second tap grants nothing
+  claimed_ = true;
+
+  const Ref<PopupReward> reward = PopupSystem::GetOpenBuilder()
+                                      .SetType(PopupType::PopupReward)
+                                      .SetCurrentPopupBehaviour(CurrentPopupBehaviour::Close)
+                                      .Open<PopupReward>();
 
   PlayerData& player = PlayerData::current;
-  player.stamina.AddInfinity(multiplier * kUnlimitedSeconds);
-  player.AddCoin(multiplier * kCoins, "PopupRewardNewRoom", "free", true);
+  const int seconds = multiplier * kUnlimitedSeconds;
+  const int coins = multiplier * kCoins;
+  player.stamina.AddInfinity(seconds);
+  player.AddCoin(coins, "PopupRewardNewRoom", "free", true);
+  SerializeEventHandler::SaveData();
 
-  if (!reward) {
-    // Until the reward popup is in the game, the tiles' ends are played at once and the gift closes.
-    spdlog::warn("{} is not built yet", PopupTypeName(PopupType::PopupReward));
-    GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
+  const auto livesLanded = [] { GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange); };
+  const auto coinsLanded = [] {
     GlobalEvents().NotifyEvent(GlobalEventId::CoinAnimChange,
-                               CountUp{player.cointCount, kCoinCountMilliseconds});
+                               CountUp{PlayerData::current.cointCount, kCoinCountMilliseconds});
+  };
+  if (!reward) {
+    spdlog::warn("{} could not be opened: the gift is shown on the bar at once",
+                 PopupTypeName(PopupType::PopupReward));
+    livesLanded();
+    coinsLanded();
     CloseInternal();
+    return;
   }
+  if (RewardItemController* lives = reward->Add(RewardType::CurrencyStaminaInf, seconds)) {
+    lives->CompleteAction = livesLanded;
+  }
+  if (RewardItemController* coin = reward->Add(RewardType::CurrencyCoin, coins)) {
+    coin->CompleteAction = coinsLanded;
+  }
+  reward->Align(kTileSpacing, kTileSpacing);
 }
 
 }  // namespace tavik

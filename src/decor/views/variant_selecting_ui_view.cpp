@@ -36,6 +36,8 @@ void VariantSelectingUIView::Setup(DesignItemData& item, const std::vector<const
     elements[i]->Setup(variantSprites[i], i < std::ssize(currencies) ? currencies[i] : std::nullopt);
   }
 
+  ShowExitButton(isItemUnlocked);
+
   if (!exitPanel) return;
   if (isItemUnlocked) {
     exitPanel->OnPointerDownAction = [this] {
@@ -44,6 +46,17 @@ void VariantSelectingUIView::Setup(DesignItemData& item, const std::vector<const
   } else {
     exitPanel->OnPointerDownAction = [] {};
   }
+}
+
+// An item just paid for is kept until a variant is applied: the way out is for unlocked items only, and
+// the apply button stands alone in the middle meanwhile.
+void VariantSelectingUIView::ShowExitButton(bool shown) {
+  if (!exitButton) return;
+  exitButton->node().SetActive(shown);
+  if (!applyButton) return;
+  Node& apply = applyButton->node();
+  if (!applyAt_) applyAt_ = apply.LocalPosition();
+  apply.SetLocalPosition(shown ? *applyAt_ : Vec3{0, applyAt_->y, applyAt_->z});
 }
 
 void VariantSelectingUIView::SelectVariantDelayed(int index) {

@@ -60,8 +60,10 @@ class VariantSelectingUIView : public Component {
 
  private:
   void KeepInsideCanvas();
+  void ShowExitButton(bool shown);
 
   bool canExit_ = true;
+  std::optional<Vec3> applyAt_;  // the apply button's place beside the exit button
   bool predicateResult_ = false;
   DesignItemData* itemData_ = nullptr;
 };

@@ -86,7 +86,8 @@ void StarChestEvent::ReceiveBonus(int multiplier, bool playReward) {
 
 bool StarChestEvent::ClaimFromHome() {
   int& bank = PlayerData::current.solitaireData.totalStar;
-  if (!HasStepLeft() || bank < starRequire[std::max(0, CurrentStep())]) {
+  if (!HasStepLeft()) return false;  // claimed out: the button shows full and waits for next week
+  if (bank < starRequire[std::max(0, CurrentStep())]) {
     PopupSystem::GetOpenBuilder().SetType(PopupType::PopupStarChest).Open();
     return false;
   }

@@ -25,8 +25,8 @@ struct StarChestEvent {
   /// The caller has taken the stars off the bank. With `playReward` false the tiles shrink in place.
   static void ReceiveBonus(int multiplier, bool playReward);
 
-  /// The home's chest button: with enough banked stars, takes them off and grants the step; else opens the
-  /// chest's information popup. Answers whether a step was granted.
+  /// The home's chest button: with enough banked stars, takes them off and grants the step; short of them,
+  /// opens the chest's information popup; once claimed out, does nothing. Answers whether a step was granted.
   static bool ClaimFromHome();
 };
 
