@@ -29,6 +29,12 @@ FuzzFiles::~FuzzFiles() {
 }
 
 void FuzzFiles::Put(std::string_view name, std::string_view bytes) {
+  // What the readers keep aside would pile up over a run, and slow each later one down.
+  for (const auto& entry : std::filesystem::directory_iterator(files.DataFolder())) {
+    if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+      std::filesystem::remove(entry.path());
+    }
+  }
   if (files.Write(files.DataFolder() / name, bytes)) std::abort();
 }
 

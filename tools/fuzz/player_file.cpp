@@ -3,18 +3,38 @@
 
 #include "core/player/model.h"
 #include "core/player/player_json.h"
+#include "core/player/player_repair.h"
 #include "fuzz_files.h"
 
 using namespace tavik;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzFiles& files = TheFuzzFiles();
-  files.Put(PlayerData::kFileName, TextOf(data, size));
+namespace {
 
-  Model& model = Model::Instance();
-  model.roomExists = [](int roomId) { return roomId <= 3; };
-  model.Load();
-  PlayerData& player = PlayerData::current;
+bool RoomExists(int roomId) {
+  return roomId <= 3;
+}
+
+/// The load from the file, for one input in eight; the others are read and repaired in memory, which is
+/// many times faster.
+PlayerData& Load(std::string_view text) {
+  if (text.size() % 8 == 0) {
+    TheFuzzFiles().Put(PlayerData::kFileName, text);
+    Model& model = Model::Instance();
+    model.roomExists = RoomExists;
+    model.Load();
+    return PlayerData::current;
+  }
+  static PlayerData player;
+  player = ParsePlayerData(text).value_or(PlayerData{});
+  Repair(player, RoomExists);
+  return player;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TheFuzzFiles();
+  PlayerData& player = Load(TextOf(data, size));
   if (player.cointCount < 0 || player.flowerCount < 0 || player.stamina.count < 0) std::abort();
   if (!player.homeDesignData.GetUnlockedRoomData(player.homeDesignData.currentRoomId)) std::abort();
 

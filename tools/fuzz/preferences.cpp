@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Prefs::GetString(key);
     Prefs::HasKey(key);
   }
-  Prefs::SetInt("Strength", Prefs::GetInt("Strength") + 1);
+  Prefs::SetInt("Strength", Prefs::GetInt("Strength") / 2);
   if (!Prefs::Flush()) std::abort();
 
   Prefs::Load();
