@@ -50,6 +50,7 @@ void BenchLevels() {
   // Building: the frames from the command to a board that takes taps, of which the scene's load and
   // the deal take one or two; the rest run the curtain and the cards' flight.
   const int busiest = BusiestLevel();
+  fmt::print("the busiest level is {}, with {} cards on the table\n", busiest, TableCards(busiest));
   Sample building;
   Sample longestFrame;
   for (const int level : {1, 100, 250, busiest, 500}) {
