@@ -2,6 +2,7 @@
 
 #include "core/core_signals.h"
 #include "engine/scene/world.h"
+#include "levelflow/map/level_button_manager.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/ads/rectangle_banner.h"
 #include "services/analytics/step_reports.h"
@@ -30,12 +31,20 @@ void ConnectBanners(const Object* owner) {
   CoreSignals::hideBanner.Connect(owner, [] { AdvertisementManager::Instance().HideBanner(); });
 }
 
+// Each time the card scene shows its level map, the map may open one panel.
+void ConnectLevelMap(const Object* owner) {
+  CoreSignals::levelMapShown.Connect(owner, [] {
+    if (LevelButtonManager::instance) LevelButtonManager::instance->Next();
+  });
+}
+
 }  // namespace
 
 void ConnectLayers() {
   const Object* owner = &World::Get().KeptRoot();
   ConnectAnalytics(owner);
   ConnectBanners(owner);
+  ConnectLevelMap(owner);
   SecondAnalyticsActivator::Activate();
 }
 

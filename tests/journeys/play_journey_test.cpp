@@ -54,7 +54,7 @@ class PlayJourney : public JourneyTest {
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;
-    Wait(0.5);
+    Wait(1);  // The first step of a tutorial lights its card 0.6 s after the first draw.
   }
 
   void TapAt(const Json& at) {
@@ -131,9 +131,10 @@ TEST_P(WinningLineJourney, WinsByTapsWithItsScoreAndStars) {
 INSTANTIATE_TEST_SUITE_P(Levels, WinningLineJourney,
                          testing::Values(1, 2, 3, 4, 8, 11, 17, 21, 41, 52, 65, 73, 82, 97, 113, 250, 500));
 
-// Drawing the whole hand pile first, then taking what fits, leaves level 1 short of moves.
+// Drawing the whole hand pile first, then taking what fits, leaves level 2 short of moves. (Level 1 has its
+// tutorial, which lets only the lit card take a tap.)
 TEST_F(PlayJourney, DrawingFirstRunsOutOfMoves) {
-  StartLevel(1);
+  StartLevel(2);
   Reports();
   while (!Board().at("hand").empty()) PlayTap("draw");
   for (Json taken = FreeCardFitting(Board()); !taken.is_null(); taken = FreeCardFitting(Board())) {

@@ -7,6 +7,7 @@
 #include "engine/assets/settings.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
+#include "play/display/game_ui_manager.h"
 #include "play/game_manager.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
@@ -100,12 +101,31 @@ class Board : public JourneyTest {
 
   void StartLevel(int level) {
     BootToHome();
+    CloseAnyTestAd();
     // The tools are owned already, so that no unlock panel waits for a tap.
     for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
         << level;
     Wait(0.5);
+    CloseTestAd();
+  }
+
+  /// From level 10 on, a later launch shows the app-open ad, and a board left alone the inactivity one.
+  void CloseTestAd() {
+    const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
+    if (ad && ad->IsActiveInHierarchy()) JourneyTest::TapOn("TestAd/Close");
+  }
+
+  /// The home scene that follows a level may open with an app-open ad, which would lie over the board.
+  void CloseAnyTestAd() {
+    const Json targets = Do("targets").at("targets");
+    for (const Json& target : targets) {
+      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
+      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+      Wait(0.5);
+      return;
+    }
   }
 
   void Settle(double seconds = 0.45) {
@@ -121,7 +141,10 @@ class Board : public JourneyTest {
     return true;
   }
 
-  bool Draw() { return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node()); }
+  bool Draw() {
+    CloseTestAd();
+    return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node());
+  }
 };
 
 // A move followed by its undo leaves every count, pile, mark and cell as it was, and every card where
@@ -209,6 +232,56 @@ TEST_F(Board, ATapOnTheHandPileDrawsAJokerToo) {
   EXPECT_EQ(Game().usedCardList.back()->cardType, CardType::Joker);
 }
 
+// The developer's switch marks what may be taken after a tap while a pile still holds a card, and the top
+// hand card when no table card can be taken.
+TEST_F(Board, TheDeveloperMarksShowWhatMayBeTaken) {
+  StartLevel(7);
+  Game().TestTip = true;
+  Game().tipLight = [](Node&) {};
+  for (Ref<Card>& card : Game().tableCardList) {
+    if (!card->isPressed) card->SetValue((Game().currentValue + 6) % 13);
+  }
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the top hand card";
+  EXPECT_EQ(Game().testTipList[0]->Position(), Game().handCardList.back()->node().Position());
+
+  const Ref<Card> free = *std::ranges::find_if(Game().tableCardList, [](const Ref<Card>& card) {
+    return !card->isPressed && card->cardType == CardType::Normal;
+  });
+  free->SetValue((Game().currentValue + 1) % 13);
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the one card that fits";
+  EXPECT_EQ(Game().testTipList[0]->Position(), free->node().Position());
+}
+
+// The combo target shows the run as of the last table pick: a draw leaves the text, the next pick renews it.
+TEST_F(Board, TheComboTargetTextFollowsThePicksNotTheDraws) {
+  StartLevel(35);
+  ASSERT_GT(Game().targetCombo, 2);
+  const std::string goal = "/" + std::to_string(Game().targetCombo);
+  const Text& text = *GameUIManager::instance->cardTarget->targetComboText;
+  const auto takeOne = [this] {
+    const auto free = std::ranges::find_if(Game().tableCardList, [](const Ref<Card>& card) {
+      return !card->isPressed && card->cardType == CardType::Normal;
+    });
+    ASSERT_NE(free, Game().tableCardList.end());
+    (*free)->SetValue((Game().currentValue + 1) % 13);
+    ASSERT_TRUE(TapOn((*free)->node()));
+    Settle();
+  };
+  takeOne();
+  takeOne();
+  ASSERT_EQ(Game().currentCombo, 2);
+  EXPECT_EQ(text.GetText(), "2" + goal);
+  Wait(0.3);  // The draw lock after a pick.
+  ASSERT_TRUE(Draw());
+  Settle();
+  ASSERT_EQ(Game().currentCombo, 0);
+  EXPECT_EQ(text.GetText(), "2" + goal) << "a draw leaves the text";
+  takeOne();
+  EXPECT_EQ(text.GetText(), "1" + goal);
+}
+
 TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {
   StartLevel(11);
   ASSERT_TRUE(Draw());
@@ -265,8 +338,10 @@ TEST_F(Board, AWandWithNothingToTakeIsNotSpent) {
 }
 
 TEST_F(Board, TheBoostersFlipShowTheNextCardAndClearSpecials) {
+  constexpr double kThreeBoosters = 10;
   PreLevelChoice::isUseLevelTool = {true, true, true};
   StartLevel(65);
+  Wait(kThreeBoosters);  // Each toast's panel gives the taps back as it leaves, before its booster is done.
   PreLevelChoice::isUseLevelTool = {};
   EXPECT_TRUE(Game().canSeeNext);
   EXPECT_TRUE(Game().handCardList.back()->ShowsFace());

@@ -358,6 +358,17 @@ TEST_F(Ads, TheRectangleBannerFollowsThePopups) {
   EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}, {false, false}}));
 }
 
+// A type that has no popup opens nothing, and leaves no banner over the screen beneath.
+TEST_F(Ads, APopupThatIsNotThereAsksForNoBanner) {
+  AppBannerRectangleAdManager::Instance().ShowBannerRectangle();  // Loads the banner, which stays hidden.
+  Wait(0.5);
+  EXPECT_FALSE(PopupSystem::GetOpenBuilder().SetType(PopupType::PopupSelectJewel).Open());
+  EXPECT_FALSE(PopupSystem::Instance().ShowPopup(PopupType::PopupSelectJewel,
+                                                 CurrentPopupBehaviour::KeepShowing, true, true, 0));
+  Wait(0.5);
+  EXPECT_FALSE(Sandbox::Get().rectangleVisible);
+}
+
 TEST_F(Ads, OnlyTheLastPlaceholderIsRemoved) {
   auto& placer = World::Get().SceneRoot().AddChild("Placer").Add<ADManager>();
   placer.ADMidTemplate = [](Node&) {};

@@ -13,6 +13,8 @@
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "levelflow/map/level_box.h"
+#include "levelflow/map/level_button_manager.h"
 #include "play/game_manager.h"
 
 namespace tavik {
@@ -77,20 +79,55 @@ void OpenPopup(Call& call) {
   PopupSystem::GetOpenBuilder().SetType(*type).Open();
 }
 
+/// A panel's node by its class name: "PanelRate" is the node "PanelRate" or "Rate".
+PanelBase* FindPanelByClass(const PanelManager& panels, const std::string& name) {
+  for (const std::string& each : {name, name.starts_with("Panel") ? name.substr(5) : name}) {
+    if (Node* node = panels.node().Find(each)) {
+      if (auto* panel = node->Get<PanelBase>()) return panel;
+    }
+  }
+  return nullptr;
+}
+
 void EnterPanel(Call& call) {
   const std::string name = call.arguments.Word();
   call.arguments.End();
 
+  PanelManager* panels = PanelManager::instance.Get();
+  if (!panels) throw std::invalid_argument("this scene has no panels");
   const auto type = ParsePanelType(name);
-  if (!type || !PanelManager::instance || !PanelManager::instance->node().Find(name)) {
-    throw std::invalid_argument("this scene has no panel named " + name);
+  panels->SetCanEnter();
+  if (type && panels->node().Find(name)) {
+    panels->EnterPanel(*type);
+    return;
   }
-  PanelManager::instance->SetCanEnter();
-  PanelManager::instance->EnterPanel(*type);
+  // A panel that no member names goes by its class's name, through the manager's own entry.
+  PanelBase* panel = FindPanelByClass(*panels, name);
+  if (!panel) throw std::invalid_argument("this scene has no panel named " + name);
+  panels->EnterPanel(*panel);
 }
 
-void NeedsCardPlay(Call&) {
-  throw std::runtime_error("the game has no card play or level map yet");
+void SetCoins(Call& call) {
+  const int coins = call.arguments.Integer();
+  call.arguments.End();
+  PlayerData::current.cointCount = coins;
+  call.answer["coins"] = coins;
+}
+
+void ShowGroup(Call& call) {
+  const std::string name = call.arguments.Word();
+  call.arguments.End();
+
+  const auto* found = std::find(std::begin(kGroupNames), std::end(kGroupNames), name);
+  if (found == std::end(kGroupNames)) throw std::invalid_argument("there is no screen group named " + name);
+  if (World::Get().SceneName() != LoadSceneUtility::GamePlaySceneName) {
+    PopupSystem::Instance().CloseAllPopupsImmediately();
+    LoadSceneManager::instance->currentSceneName = LoadSceneUtility::GamePlaySceneName;
+    World::Get().LoadSceneNow(LoadSceneUtility::GamePlaySceneName);
+  }
+  auto& switcher = *SolitaireSceneManager::instance;
+  const auto to = static_cast<SceneType>(found - std::begin(kGroupNames));
+  if (switcher.nowScene != to) switcher.LoadScene(switcher.nowScene, to);
 }
 
 constexpr int kLevelCount = 500;
@@ -182,10 +219,56 @@ void DescribeBoard(Call& call) {
   }
 }
 
+/// Goes to the level map, as the home's Map entry does; then tells what it shows: each level button on
+/// screen with its number, lock, stars and tap point, the boxes on screen, and whether an end is reached.
+void ShowMap(Call& call) {
+  call.arguments.End();
+  const auto& switcher = SolitaireSceneManager::instance;
+  const bool onMap = World::Get().SceneName() == LoadSceneUtility::GamePlaySceneName && switcher &&
+                     switcher->nowScene == SceneType::Level && LevelButtonManager::instance;
+  if (!onMap) {
+    PopupSystem::Instance().CloseAllPopupsImmediately();
+    if (World::Get().SceneName() == LoadSceneUtility::GamePlaySceneName && switcher) {
+      switcher->LoadScene(switcher->nowScene, SceneType::Level);
+    } else {
+      LoadSceneUtility::LoadScene(LoadSceneUtility::GamePlaySceneName, {}, [] {
+        SolitaireSceneManager::instance->LoadScene(SceneType::Main, SceneType::Level);
+      });
+    }
+    call.answer["entering"] = true;
+    return;
+  }
+
+  const LevelButtonManager& map = *LevelButtonManager::instance;
+  const Picker picker;
+  Answer& levels = call.answer["levels"] = Answer::array();
+  std::vector<LevelButton*> buttons = map.node().GetAllInChildren<LevelButton>(false);
+  std::ranges::sort(buttons, {}, &LevelButton::index);
+  for (const LevelButton* button : buttons) {
+    const Answer at = TapPoint(call, picker, &button->node());
+    if (at.is_null()) continue;
+    levels.push_back({{"level", button->index},
+                      {"open", button->canClick},
+                      {"hard", button->isHardLevel},
+                      {"stars", DataManager::GetStageStars(button->index)},
+                      {"at", at}});
+  }
+  Answer& boxes = call.answer["boxes"] = Answer::array();
+  for (const LevelBox* box : map.node().GetAllInChildren<LevelBox>(false)) {
+    const Answer at = TapPoint(call, picker, &box->node());
+    if (!at.is_null()) boxes.push_back({{"index", box->index}, {"opened", box->IsOpened()}, {"at", at}});
+  }
+  const float y = map.node().LocalPosition().y;
+  call.answer["now"] = map.nowLevel;
+  call.answer["atBottom"] = y >= map.topPos;
+  call.answer["atTop"] = y <= map.bottomPos;
+}
+
 constexpr Command kCommands[] = {
     {"state", "", DescribeState}, {"targets", "", ListTargets}, {"texts", "", ListTexts},
     {"home", "", LoadHome},       {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
-    {"map", "", NeedsCardPlay},   {"level", "N", StartLevel},   {"board", "", DescribeBoard},
+    {"group", "NAME", ShowGroup}, {"coins", "N", SetCoins},     {"map", "", ShowMap},
+    {"level", "N", StartLevel},   {"board", "", DescribeBoard},
 };
 
 }  // namespace

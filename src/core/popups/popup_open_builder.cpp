@@ -34,8 +34,10 @@ PopupOpenBuilder& PopupOpenBuilder::SetBackBlockerEvent(Action action) {
 }
 
 Ref<PopupBase> PopupOpenBuilder::Open() const {
-  CoreSignals::showBannerRectangle.Emit();
-  return OpenWithoutBanner();
+  Ref<PopupBase> popup = OpenWithoutBanner();
+  // A type that has no popup shows nothing, so it asks for no banner that its close would take away.
+  if (popup) CoreSignals::showBannerRectangle.Emit();
+  return popup;
 }
 
 Ref<PopupBase> PopupOpenBuilder::OpenWithoutBanner() const {

@@ -28,10 +28,12 @@ Ref<PopupBase> PopupSystem::Open(const PopupOpenBuilder& openBuilder) {
 
 Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour,
                                       bool exitByBackBlocker, bool enableBackgroundEffect, float delayTime) {
-  CoreSignals::showBannerRectangle.Emit();
   Action onBack;
   if (exitByBackBlocker) onBack = [this] { ClosePopup(); };
-  return ShowPopup(popupType, behaviour, onBack, enableBackgroundEffect, delayTime);
+  Ref<PopupBase> popup = ShowPopup(popupType, behaviour, onBack, enableBackgroundEffect, delayTime);
+  // A type that has no popup shows nothing, so it asks for no banner that its close would take away.
+  if (popup) CoreSignals::showBannerRectangle.Emit();
+  return popup;
 }
 
 Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour behaviour,

@@ -7,6 +7,7 @@
 #include "core/store/data_manager.h"
 #include "decor/hud/home_popups.h"
 #include "decor/hud/ui_transition_event_id.h"
+#include "economy/events/star_chest_event.h"
 #include "engine/assets/prefs.h"
 #include "services/analytics/step_reports.h"
 #include "services/analytics/tracking_class.h"
@@ -87,7 +88,7 @@ void DirectUIView::GateStarChest() {
 }
 
 void DirectUIView::ClaimStarChest() {
-  OpenHomePopup(PopupType::PopupStarChest);
+  StarChestEvent::ClaimFromHome();
 }
 
 void DirectUIView::BuySpecialPack() {

@@ -13,20 +13,6 @@ namespace {
 
 constexpr const char* kUnfinishedFile = "unfinished_purchases.txt";
 
-struct Listing {
-  const char* id;
-  const char* title;
-  double price;
-};
-
-constexpr Listing kCatalogue[] = {
-    {"coinpackage1", "Handful of coins", 1.99}, {"coinpackage2", "Pouch of coins", 4.99},
-    {"coinpackage3", "Sack of coins", 9.99},    {"coinpackage4", "Chest of coins", 19.99},
-    {"coinpackage5", "Hoard of coins", 49.99},  {"piggybank", "Piggy bank", 2.99},
-    {"removeads", "Remove ads", 3.99},          {"infinityheart", "Unlimited lives", 0.99},
-    {"reduceheart", "Quicker lives", 2.99},     {"starterpack", "Starter pack", 1.99},
-};
-
 std::string PriceText(double price) {
   return fmt::format("${:.2f}", price);
 }
@@ -49,9 +35,9 @@ SandboxSheet TestPurchaseSheet(const std::string& title, double price, std::func
 void SandboxStore::Initialize(const std::vector<ProductDefinition>& products) {
   context_.Record("store", "initialize");
   products_.clear();
-  for (const Listing& listing : kCatalogue) {
-    if (std::ranges::find(products, listing.id, &ProductDefinition::id) == products.end()) continue;
-    products_.push_back({listing.id, listing.title, PriceText(listing.price), listing.price});
+  for (const ProductDefinition& product : products) {
+    const std::string title = product.testTitle.empty() ? product.id : product.testTitle;
+    products_.push_back({product.id, title, PriceText(product.testPrice), product.testPrice});
   }
 
   std::istringstream stored(context_.ReadFile(kUnfinishedFile));

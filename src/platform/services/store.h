@@ -11,6 +11,9 @@ enum class ProductType { Consumable, NonConsumable };
 struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
+  /// What a test store lists the product as; a real store keeps its own.
+  std::string testTitle;
+  double testPrice = 0;
 };
 
 struct Product {

@@ -1,7 +1,9 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_noti.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
 
 namespace tavik {
@@ -45,7 +47,21 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupLiteMessage, BuildToast},
       {PopupType::PopupNoti, BuildDialog},
       {PopupType::PopupNoInternet, BuildNoInternet},
+      {PopupType::PopupGameStart, BuildPreLevelPopup},
+      {PopupType::PopupToolStore, BuildToolStore},
+      {PopupType::PopupGameWin, BuildWinPopup},
+      {PopupType::PopupGameLose, BuildOutOfMovesPopup},
+      {PopupType::PopupGameLoseForceQuit, BuildLevelLostPopup},
+      {PopupType::PopupMenu, BuildLevelMenu},
       {PopupType::PopupNewRoomReward, BuildNewRoomGift},
+      {PopupType::PopupReward, BuildRewardPopup},
+      {PopupType::PopupCoinStore, BuildCoinStore},
+      {PopupType::PopupGetMoreGems, BuildCoinStore},
+      {PopupType::PopupStarterPack, BuildStarterPack},
+      {PopupType::PopupStaminaReduceCooldown, BuildCooldownOffer},
+      {PopupType::PopupStaminaStore, BuildLivesStore},
+      {PopupType::PopupDailyBonus, BuildDailyBonus},
+      {PopupType::PopupFreeGemAds, BuildFreeCoinLadder},
   };
 }
 

@@ -4,9 +4,16 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
+#include "levelflow/farm/farm_counters.h"
 #include "play/game_manager.h"
+#include "scenes/economy/economy_builders.h"
+#include "scenes/economy/older_offer_builders.h"
 #include "scenes/game/board_builder.h"
+#include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/farm_builders.h"
+#include "scenes/levelflow/level_flow_builders.h"
+#include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
 #include "services/host/system_notify.h"
 
@@ -15,7 +22,8 @@ namespace tavik {
 void BuildGameScene(Node& root) {
   Camera& camera = Kit::AddCamera(root, "Camera", 18, CameraDepth::kScene);
   camera.isMain = true;
-  Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme", "themes/theme_0");
+  FollowTheme(Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme",
+                            "themes/theme_0"));
 
   Node& managers = root.AddChild("SolitaireManager");
   managers.AddChild("DataManager").Add<DataManager>();
@@ -30,15 +38,32 @@ void BuildGameScene(Node& root) {
   };
   auto& switcher = screens.Add<SolitaireSceneManager>();
   switcher.mainGo = addGroup("MainScene", true);
+  BuildMainScreen(*switcher.mainGo.front());
   switcher.levelGo = addGroup("LevelScene", false);
+  Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
+  AddPromotionIcons(*switcher.levelGo.front());
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);
   switcher.playGo.emplace_back(playWorld);
   BuildBoard(playWorld).eventSystem = &switcher.playGo.front()->Add<CanvasGroup>();
+  BuildPlayScreen(camera, *switcher.playGo.front(), playWorld);
   switcher.feedGo = addGroup("FeedScene", false);
 
-  Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
+  BuildFarm(*switcher.feedGo.front());
+  auto& feedIcon = farmButton.Add<FeedIcon>();
+  feedIcon.image = farmButton.Get<Image>();
+  feedIcon.button = farmButton.Get<Button>();
+
+  Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
+  panels.Add<PanelManager>();
+  BuildLevelFlowPanels(panels);
+  BuildEconomyPanels(panels);
+  BuildOlderPanels(panels, farmButton);
+  BuildFarmPanels(panels);
+  BuildOlderResultPanels(panels);
+  BuildOlderOfferPanels(panels);
+  BuildPromotionPanel(panels);
 }
 
 }  // namespace tavik

@@ -11,8 +11,10 @@
 #include "decor/views/variant_selecting_ui_view.h"
 #include "economy/currency/currency_ui_view.h"
 #include "economy/effects/flying_coins_controller.h"
+#include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
 #include "services/ads/app_open_ad_manager.h"
 
@@ -46,6 +48,8 @@ void BuildHomeScene(Node& root) {
   Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
+  AddStarChestToHome(hud);
+  AddMapEntry(*hud.Bottom);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
   PointerDownTrigger& outside = BuildTapOutside(canvas);

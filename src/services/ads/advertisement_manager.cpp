@@ -221,9 +221,11 @@ void AdvertisementManager::OnRewardedEvent(AdEvent event) {
     case AdEvent::Closed:
       LoadRewardedAd();
       StartCooldown();
+      RewardedVideoClosedEvent.Emit();
       break;
     case AdEvent::DisplayFailed:
       LoadRewardedAd();
+      RewardedVideoClosedEvent.Emit();
       break;
     default:
       break;

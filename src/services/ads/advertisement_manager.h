@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/utility/singleton.h"
+#include "engine/base/signal.h"
 #include "platform/services/ads.h"
 
 namespace tavik {
@@ -21,6 +22,8 @@ class AdvertisementManager : public PersistentSingleton<AdvertisementManager> {
 
   /// Called after every earned reward.
   Action RewardedVideoSucessfulExtraEvent;
+  /// Raised when a rewarded video closes or fails to show, paid or not. A reward comes a little later.
+  Signal<> RewardedVideoClosedEvent;
 
   /// False for five seconds after an interstitial.
   bool doneAdsInterval = true;

@@ -1,9 +1,11 @@
 #include "services/purchases/iap_manager.h"
 
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "core/player/player_data.h"
 #include "core/player/serialize_event_handler.h"
+#include "engine/assets/settings.h"
 #include "platform/services/services.h"
 #include "services/analytics/tracking_class.h"
 
@@ -15,16 +17,25 @@ void IAPManager::OnCreate() {
 
   Store& store = *CurrentServices().store;
   store.listener = this;
-  store.Initialize({{IAPPackageId::coinPackage1},
-                    {IAPPackageId::coinPackage2},
-                    {IAPPackageId::coinPackage3},
-                    {IAPPackageId::coinPackage4},
-                    {IAPPackageId::coinPackage5},
-                    {IAPPackageId::piggyBank},
-                    {IAPPackageId::removeAds, ProductType::NonConsumable},
-                    {IAPPackageId::infinityHeart},
-                    {IAPPackageId::reduceHeart, ProductType::NonConsumable},
-                    {IAPPackageId::starterPack, ProductType::NonConsumable}});
+  std::vector<ProductDefinition> products = {{IAPPackageId::coinPackage1},
+                                             {IAPPackageId::coinPackage2},
+                                             {IAPPackageId::coinPackage3},
+                                             {IAPPackageId::coinPackage4},
+                                             {IAPPackageId::coinPackage5},
+                                             {IAPPackageId::piggyBank},
+                                             {IAPPackageId::removeAds, ProductType::NonConsumable},
+                                             {IAPPackageId::infinityHeart},
+                                             {IAPPackageId::reduceHeart, ProductType::NonConsumable},
+                                             {IAPPackageId::starterPack, ProductType::NonConsumable}};
+  // The test store's names and prices are settings.
+  const nlohmann::json& catalogue = Settings::Json("store.testCatalogue");
+  for (ProductDefinition& product : products) {
+    if (!catalogue.contains(product.id)) continue;
+    const nlohmann::json& listing = catalogue.at(product.id);
+    product.testTitle = listing.value("title", product.id);
+    product.testPrice = listing.value("price", 0.0);
+  }
+  store.Initialize(products);
 }
 
 void IAPManager::OnDestroy() {

@@ -1,0 +1,68 @@
+#include "core/audio/solitaire_audio_manager.h"
+#include "core/panels/panel_manager.h"
+#include "economy/older/panel_gold_shop.h"
+
+namespace tavik {
+namespace {
+
+constexpr float kToastShrinkTime = 0.5f;
+constexpr float kLightTurnTime = 4;
+
+/// The toasts leave without a click and without bringing the bottom banner back.
+void ShrinkToast(PanelBase& toast, Node& body) {
+  KillTweens(body);
+  TweenScale(body, 0, kToastShrinkTime).Ease(Ease::InBack).OnComplete([&toast, &body] {
+    body.SetLocalScale(1);
+    toast.node().SetActive(false);
+  });
+}
+
+}  // namespace
+
+void PanelGoldGet::OnEnter() {
+  TavikSolitaire::AudioManager::Play(SoundName::BonusGet);
+  ShowGoldValue();
+  PanelBase::OnEnter();
+  Invoke(kStay, [this] {
+    if (node().IsActive()) Exit();
+  });
+}
+
+void PanelGoldGet::ShowGoldValue() {
+  if (goldValueText) goldValueText->SetText(std::to_string(goldValue));
+}
+
+void PanelGoldGet::OnExit() {
+  ShrinkToast(*this, *panel);
+  CompleteButtons();
+}
+
+void PanelGoldGet::Exit() {
+  PanelManager::instance->ExitPanel();
+}
+
+void PanelBonusGet::GetData() {
+  PanelBase::GetData();
+  if (toolLight) TweenTurn(*toolLight, {0, 0, -360}, kLightTurnTime).Ease(Ease::Linear).Loops(kForever);
+}
+
+void PanelBonusGet::OnEnter() {
+  TavikSolitaire::AudioManager::Play(SoundName::BonusGet);
+  if (toolImage && toolIndex >= 0 && toolIndex < std::ssize(toolSprite)) {
+    toolImage->sprite = toolSprite[toolIndex];
+    toolImage->SetNativeSize();
+  }
+  PanelBase::OnEnter();
+  Invoke(kStay, [this] { Exit(); });
+}
+
+void PanelBonusGet::OnExit() {
+  ShrinkToast(*this, *panel);
+  CompleteButtons();
+}
+
+void PanelBonusGet::Exit() {
+  PanelManager::instance->ExitPanel();
+}
+
+}  // namespace tavik

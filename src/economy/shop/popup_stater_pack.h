@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/popups/popup_animation.h"
+#include "engine/ui/text.h"
+
+namespace tavik {
+
+/// The starter pack: one purchase of a day of unlimited lives and five units of five tools.
+class PopupStaterPack : public AnimatedPopup {
+ public:
+  static constexpr const char* nameforTracking = "PopupStarterPack";
+  static constexpr int kUnlimitedSeconds = 86400;
+  static constexpr int kToolUnits = 5;
+  static constexpr int kTools[] = {0, 1, 3, 4, 5};
+
+  Ref<Text> priceText;
+
+  void Show() override;
+  void SetPrice();
+  void PurchaseClick();
+  /// For the developers: the grant and the reward popup, without a purchase.
+  void Test();
+
+ private:
+  /// Grants the goods and shows them in the reward popup.
+  static void GrantAndShow();
+};
+
+}  // namespace tavik

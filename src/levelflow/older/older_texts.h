@@ -1,0 +1,54 @@
+#pragma once
+
+// The texts of the older panels, one in each language of `kLanguageOrder`.
+
+#include "core/localization/language_order.h"
+
+namespace tavik::OlderTexts {
+
+/// {0} stands for the level.
+extern const LanguageTexts kLevelTitle;
+extern const LanguageTexts kTarget;
+extern const LanguageTexts kPlay;
+extern const LanguageTexts kHard;
+
+extern const LanguageTexts kPaused;
+extern const LanguageTexts kResume;
+extern const LanguageTexts kHelp;
+extern const LanguageTexts kLanguage;
+extern const LanguageTexts kSound;
+extern const LanguageTexts kMusic;
+extern const LanguageTexts kBackToMap;
+extern const LanguageTexts kBackToGame;
+extern const LanguageTexts kBackToMain;
+extern const LanguageTexts kHome;
+extern const LanguageTexts kQuitLevel;
+extern const LanguageTexts kQuitGame;
+extern const LanguageTexts kMoreGames;
+extern const LanguageTexts kDone;
+
+extern const LanguageTexts kRateTitle;
+extern const LanguageTexts kRateLine;
+extern const LanguageTexts kSkins;
+extern const LanguageTexts kSkinsLine;
+
+extern const LanguageTexts kBoxTitle;
+extern const LanguageTexts kBoxLine;
+extern const LanguageTexts kReward;
+
+extern const LanguageTexts kLives;
+extern const LanguageTexts kRefill;
+extern const LanguageTexts kUnlimited;
+extern const LanguageTexts kMoreLives;
+extern const LanguageTexts kShare;
+extern const LanguageTexts kFull;
+
+/// The help pages: what each special card does.
+inline constexpr int kHelpPageCount = 10;
+extern const LanguageTexts kHelpTitle;
+extern const LanguageTexts kHelpPages[kHelpPageCount];
+
+/// The text of `texts` in the stored language.
+const std::string& InStoredLanguage(const LanguageTexts& texts);
+
+}  // namespace tavik::OlderTexts

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "core/player/player_data.h"
+#include "core/store/data_manager.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+class MapJourney : public JourneyTest {
+ protected:
+  static constexpr Vec2 kHigh{360, 350};
+  static constexpr Vec2 kLow{360, 900};
+
+  /// The map's answer after one slow drag, once the content has come to rest.
+  Json DragAndLook(Vec2 from, Vec2 to) {
+    Drag(from, to, 1);
+    Wait(1.5);
+    return Do("map");
+  }
+
+  /// Records the levels that the map shows, and checks that they climb up the screen in order.
+  void Note(const Json& map) {
+    float below = 1e9f;
+    for (const Json& level : map.at("levels")) {
+      const float y = level.at("at")[1].get<float>();
+      EXPECT_LT(y, below) << level;
+      below = y;
+      seen.insert(level.at("level").get<int>());
+    }
+  }
+
+  std::set<int> seen;
+};
+
+TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxAndIntoALevel) {
+  BootToHome();
+  TapOn("Bottom/Map");
+  Wait(3);
+  EXPECT_EQ(Do("state").at("group"), "Level");
+
+  Json map = Do("map");
+  EXPECT_TRUE(map.at("atBottom"));
+  Note(map);
+  int drags = 0;
+  while (!map.at("atTop") && drags++ < 200) {
+    map = DragAndLook(kHigh, kLow);
+    Note(map);
+  }
+  EXPECT_TRUE(map.at("atTop"));
+  EXPECT_EQ(seen.size(), 500u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 500);
+
+  drags = 0;
+  while (!map.at("atBottom") && drags++ < 200) map = DragAndLook(kLow, kHigh);
+  ASSERT_TRUE(map.at("atBottom"));
+  ASSERT_FALSE(map.at("levels").empty());
+  EXPECT_EQ(map.at("levels")[0].at("level"), 1);
+
+  // Level 12 won: the box beside it opens at the next visit.
+  for (int level = 2; level <= 13; ++level) DataManager::SetStageStatus(level, false);
+  PlayerData::current.solitaireData.lastLevelPlay = 12;
+  TapOn("Bar/Pause");
+  Wait(1);
+  TapOn("Pause/Body/Window/MainMenu");
+  Wait(4);
+  if (Shows("Test ad")) TapOn("TestAd/Close");  // the app-open ad that a return home may bring
+  TapOn("Bottom/Map");
+  Wait(3);
+  EXPECT_EQ(Do("state").at("panels"), Names{"BoxBonus"});
+  const int coins = DataManager::GetGoldCount();
+  TapOn("BoxBonus/Body/Boxes/Box0");
+  Wait(6);
+  EXPECT_EQ(DataManager::GetGoldCount(), coins + 20);
+  EXPECT_TRUE(Do("state").at("panels").empty());
+
+  // Into the level that the map centres on.
+  map = Do("map");
+  EXPECT_EQ(map.at("now"), 13);
+  for (const Json& level : map.at("levels")) {
+    if (level.at("level") == 13) Tap({level.at("at")[0].get<float>(), level.at("at")[1].get<float>()});
+  }
+  Wait(1);
+  EXPECT_EQ(Do("state").at("panels"), Names{"Level"});
+  EXPECT_TRUE(Shows("Level 13"));
+  TapOn("Level/Body/Window/Play");
+  Wait(5);
+  EXPECT_EQ(Do("state").at("group"), "Play");
+  EXPECT_EQ(Do("board").at("level"), 13);
+}
+
+}  // namespace
+}  // namespace tavik
