@@ -121,9 +121,13 @@ class WindowJourney : public JourneyTest {
     const fs::path program =
         DesktopFileSystem::DefaultAssetFolder().parent_path() / "bin" / "tavik-solitaire";
     log_ = Folder() / ("game" + std::to_string(++starts_) + ".log");
+    // The session bus library that the window system opens keeps a buffer to the end.
+    const fs::path suppressions = Folder() / "leaks.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
     game_.emplace(std::vector<std::string>{program.string(), "--data", (Folder() / "window").string()},
                   std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
-                                           "XDG_RUNTIME_DIR=" + Folder().string(), "SDL_VIDEODRIVER=x11"},
+                                           "XDG_RUNTIME_DIR=" + Folder().string(), "SDL_VIDEODRIVER=x11",
+                                           "LSAN_OPTIONS=suppressions=" + suppressions.string()},
                   log_);
     ASSERT_TRUE(WaitFor([this] { return !game_->Running() || Logged(kHomeReady); }, kStartLimitSeconds))
         << "no home within the limit:\n"

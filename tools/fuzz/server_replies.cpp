@@ -1,4 +1,5 @@
-// The answers of the servers: the ad configuration, and the remote values fetched from an address.
+// The answers of the servers: the ad configuration, the promotion list, and the remote values fetched
+// from an address.
 
 #include "core/remote/remote_config.h"
 #include "core/store/ad_config.h"
@@ -7,13 +8,36 @@
 #include "platform/sandbox/sandbox_remote_config.h"
 #include "platform/simulated/simulated_device.h"
 #include "platform/simulated/simulated_http_client.h"
+#include "services/promotion/promo_list.h"
 
 using namespace tavik;
+
+namespace {
+
+/// Whatever the list names, its pictures are kept inside the data folder.
+void ReadPromotionList(std::string_view reply) {
+  const std::vector<std::string> fields = Promotion::SplitPromoList(reply);
+  const std::filesystem::path data = "/data";
+  for (int adCount = 0; adCount < 4; ++adCount) {
+    const std::optional<int> pair = Promotion::NextPair(fields, adCount);
+    if (!pair) continue;
+    const Promotion::Pair shown = Promotion::PairAt(fields, *pair);
+    Promotion::IsWebAddress(shown.link);
+    Promotion::IsWebAddress(shown.picture);
+    if (const auto package = Promotion::PackageIdOf(shown.link)) {
+      const std::filesystem::path kept = Promotion::CachedPicture(data, *package).lexically_normal();
+      if (kept.parent_path() != data) std::abort();
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzFiles& files = TheFuzzFiles();
   const std::string_view reply = TextOf(data, size);
   AdConfigReply::Parse(reply);
+  ReadPromotionList(reply);
 
   static SimulatedDevice device;
   static SimulatedHttpClient http(device);
