@@ -114,7 +114,7 @@ bool GameManager::GetMap() {
   blueCardCount = data.blueCardCount;
 
   const std::string counterKey = EntryCounterKey(level);
-  const int raised = Prefs::GetInt(counterKey) + 1;
+  const int raised = RaisedEntryCounter(Prefs::GetInt(counterKey));
   Prefs::SetInt(counterKey, raised);
   const FixedDeal deal = ChooseFixedDeal(data, EntryNumber(level, raised));
   fixedHandCrad = deal.hand;

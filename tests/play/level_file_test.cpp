@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <random>
 
 #include "engine/assets/resources.h"
@@ -115,6 +116,13 @@ TEST(LevelFile, EachEntryDealsItsFixedValuesOnce) {
   EXPECT_EQ(EntryNumber(12, 2), 2);
   for (int always : {1, 2, 3, 4, 5, 17}) EXPECT_EQ(EntryNumber(always, 9), 1);
   EXPECT_EQ(EntryCounterKey(12), "EnterLevel12Count");
+
+  // The preferences file may hold any count, and one more must not overflow.
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const auto& [stored, raised] :
+       {std::pair{0, 1}, {41, 42}, {kLargest - 1, kLargest}, {kLargest, kLargest}}) {
+    EXPECT_EQ(RaisedEntryCounter(stored), raised) << stored;
+  }
 }
 
 TEST(LevelFile, BrokenFilesGiveAReason) {

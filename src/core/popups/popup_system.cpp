@@ -174,8 +174,8 @@ void PopupSystem::ResumeTop() {
 
 void PopupSystem::EmptyStack() {
   const std::vector<PopupInfo> open = std::exchange(popupInfoStack, {});
-  for (const PopupInfo& info : open | std::views::reverse) {
-    if (info.instance) ClosePopup(*info.instance, true);
+  for (auto info = open.rbegin(); info != open.rend(); ++info) {
+    if (info->instance) ClosePopup(*info->instance, true);
   }
   PlaceBlocker();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <pugixml.hpp>
 
 #include "core/store/data_manager.h"
@@ -219,6 +220,10 @@ int EntryNumber(int level, int raisedCounter) {
 
 std::string EntryCounterKey(int level) {
   return fmt::format("EnterLevel{}Count", level);
+}
+
+int RaisedEntryCounter(int stored) {
+  return stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
 }
 
 }  // namespace tavik

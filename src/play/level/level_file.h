@@ -58,4 +58,7 @@ int EntryNumber(int level, int raisedCounter);
 /// The preferences key that counts the loads of a level.
 std::string EntryCounterKey(int level);
 
+/// The count of a level's loads after one more, from what the preferences hold. It stops at the largest.
+int RaisedEntryCounter(int stored);
+
 }  // namespace tavik

@@ -64,7 +64,7 @@ CurrencyUIView& BuildCurrencyBar(Node& canvas) {
                            {"Flowers", &CurrencyUIView::OnFlowerClicked},
                            {"Coins", &CurrencyUIView::OnCoinClicked}}) {
     Button& button = panel.Find(name)->Add<Button>();
-    button.onClick.Connect(&bar, [&bar, tap] { (bar.*tap)(); });
+    button.onClick.Connect(&bar, [&bar, tap = tap] { (bar.*tap)(); });
   }
   return bar;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+
+namespace tavik::bench {
+
+/// The whole game on the simulated device, in a data folder of its own, drawn on software GL.
+class Game {
+ public:
+  Game();
+  ~Game();
+
+  /// From the boot scene to a home that takes taps.
+  void ToHome();
+  /// Starts a level, with every tool owned so that no unlock panel waits, and waits for its deal.
+  bool ToLevel(int level);
+
+  /// Runs a frame of simulated time and draws it.
+  void Frame();
+  /// Builds the batches of what the world shows now and hands them to GL.
+  void Submit() { renderer_.Draw(); }
+  /// Waits for GL to finish the picture.
+  void Finish();
+  void Draw() {
+    Submit();
+    Finish();
+  }
+  int DrawCalls() const { return renderer_.DrawCalls(); }
+
+  Driver& driver() { return *driver_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<Driver> driver_;
+  Renderer renderer_;
+};
+
+/// The level whose deal lays the most cards on the table. It reads the files of a game that exists.
+int BusiestLevel();
+
+void BenchFrames();
+void BenchLevels();
+void BenchMemory(int levels);
+
+}  // namespace tavik::bench

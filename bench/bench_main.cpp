@@ -1,0 +1,62 @@
+// Runs the benchmarks of the game on the simulated device and software GL. See docs/performance.md.
+//
+//     tavik-bench [frames|levels|memory]...
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <GLES2/gl2.h>
+
+#include "bench.h"
+#include "core/store/data_manager.h"
+#include "play/game_manager.h"
+
+namespace tavik::bench {
+
+Game::Game()
+    : folder_(std::filesystem::temp_directory_path() / fmt::format("tavik-bench-{}", std::random_device()())),
+      driver_(std::make_unique<Driver>(SimulationOptions{.data = folder_})),
+      renderer_(driver_->platform.window) {}
+
+Game::~Game() {
+  driver_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void Game::ToHome() {
+  driver_->Boot();
+  driver_->Wait(3);
+}
+
+bool Game::ToLevel(int level) {
+  for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
+  if (!driver_->Execute(fmt::format("level {}", level)).at("ok")) return false;
+  return driver_->WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30);
+}
+
+void Game::Frame() {
+  driver_->RunFrames(1);
+  Draw();
+}
+
+void Game::Finish() {
+  glFinish();
+}
+
+}  // namespace tavik::bench
+
+int main(int argc, char** argv) {
+  spdlog::set_level(spdlog::level::err);
+  std::vector<std::string> parts(argv + 1, argv + argc);
+  if (parts.empty()) parts = {"frames", "levels", "memory"};
+  for (const std::string& part : parts) {
+    if (part == "frames") tavik::bench::BenchFrames();
+    if (part == "levels") tavik::bench::BenchLevels();
+    if (part == "memory") tavik::bench::BenchMemory(200);
+  }
+}

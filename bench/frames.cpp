@@ -1,0 +1,96 @@
+// One frame's stepping and drawing on the busiest level, the home and the map.
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "bench.h"
+#include "measure.h"
+#include "play/game_manager.h"
+
+namespace tavik::bench {
+namespace {
+
+constexpr int kFrames = 1200;           // 20 s of play
+constexpr int kFramesBetweenTaps = 40;  // so that cards are flying for much of the time
+constexpr double kStepAndBatchBound = 1;
+constexpr double kDrawCallBound = 40;
+constexpr double kFrameBound = 1000.0 / 60;
+
+struct FrameFigures {
+  Sample step;          // the world's frame
+  Sample stepAndBatch;  // and building the batches, handing them to GL
+  Sample frame;         // and waiting for software GL to finish the picture
+  int mostDrawCalls = 0;
+};
+
+void Press(Driver& driver, WindowEvent::Type type, std::optional<Vec2> point) {
+  if (point) driver.platform.window.Push({.type = type, .x = point->x, .y = point->y});
+}
+
+/// Runs frames as the window would, with a tap now and then from `tapPoint`.
+FrameFigures Measure(Game& game, const std::function<std::optional<Vec2>()>& tapPoint) {
+  FrameFigures figures;
+  Driver& driver = game.driver();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    if (frame % kFramesBetweenTaps == 0) Press(driver, WindowEvent::Type::PointerDown, tapPoint());
+    if (frame % kFramesBetweenTaps == 1) Press(driver, WindowEvent::Type::PointerUp, tapPoint());
+    const auto start = Clock::now();
+    driver.RunFrames(1);
+    figures.step.values.push_back(MillisecondsSince(start));
+    game.Submit();
+    figures.stepAndBatch.values.push_back(MillisecondsSince(start));
+    game.Finish();
+    figures.frame.values.push_back(MillisecondsSince(start));
+    figures.mostDrawCalls = std::max(figures.mostDrawCalls, game.DrawCalls());
+  }
+  return figures;
+}
+
+void Print(const std::string& where, const FrameFigures& figures) {
+  Report(where + ": step and batches, 99th percentile", figures.stepAndBatch.Percentile(0.99), "ms",
+         kStepAndBatchBound);
+  Report(where + ": step and batches, median", figures.stepAndBatch.Median(), "ms", kStepAndBatchBound);
+  Report(where + ": step alone, 99th percentile", figures.step.Percentile(0.99), "ms", kStepAndBatchBound);
+  Report(where + ": whole frame on software GL, 99th pct", figures.frame.Percentile(0.99), "ms", kFrameBound);
+  Report(where + ": frames a second on software GL", 1000 / figures.frame.Mean(), "fps", 60, false);
+  Report(where + ": draw calls, most in a frame", figures.mostDrawCalls, "", kDrawCallBound);
+}
+
+std::optional<Vec2> HandPile(Driver& driver) {
+  const auto board = driver.Execute("board");
+  const auto& at = board.at("at").at("hand");
+  if (!at.is_array()) return std::nullopt;
+  return Vec2{at[0].get<float>(), at[1].get<float>()};
+}
+
+}  // namespace
+
+void BenchFrames() {
+  {
+    Game game;
+    game.ToHome();
+    Print("home", Measure(game, [] { return std::nullopt; }));
+  }
+  {
+    Game game;
+    game.ToHome();
+    const auto map = game.driver().Execute("map");
+    if (map.at("ok")) {
+      game.driver().Wait(2);
+      Print("map", Measure(game, [] { return std::nullopt; }));
+    } else {
+      fmt::print("map: not measured, the driver answers {}\n", map.dump());
+    }
+  }
+  {
+    Game game;
+    game.ToHome();
+    const int level = BusiestLevel();
+    if (!game.ToLevel(level)) return fmt::print("level {} did not start\n", level);
+    Print(fmt::format("level {} (busiest)", level), Measure(game, [&] { return HandPile(game.driver()); }));
+  }
+}
+
+}  // namespace tavik::bench

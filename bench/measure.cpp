@@ -1,0 +1,41 @@
+#include "measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace tavik::bench {
+
+double Sample::Percentile(double fraction) const {
+  if (values.empty()) return 0;
+  std::vector<double> sorted = values;
+  std::ranges::sort(sorted);
+  const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<std::size_t>(index, 1, sorted.size()) - 1];
+}
+
+double Sample::Mean() const {
+  if (values.empty()) return 0;
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+void Report(const std::string& name, double value, const std::string& unit, double bound,
+            bool lowerIsBetter) {
+  const bool met = lowerIsBetter ? value <= bound : value >= bound;
+  fmt::print("{:<52} {:>10.3f} {:<6} bound {}{:<8} {}\n", name, value, unit,
+             lowerIsBetter ? "<= " : ">= ", bound, met ? "met" : "MISSED");
+  std::fflush(stdout);
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace tavik::bench

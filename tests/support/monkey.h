@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+
+namespace tavik {
+
+/// A seeded random player on the whole game: it taps among what a tap would reach, drags, presses back,
+/// pauses, switches the network, moves the clock, starts levels and restarts the game, and after each
+/// action checks that the balances are in range and that the screen leads somewhere.
+class Monkey {
+ public:
+  Monkey(std::filesystem::path data, std::uint64_t seed);
+
+  /// Plays this many actions, and stops at the first fault. The faults, each with the actions before it.
+  std::vector<std::string> Play(int actions);
+
+  /// The actions so far, one a line, as they were played.
+  const std::vector<std::string>& Log() const { return log_; }
+
+ private:
+  using Json = nlohmann::ordered_json;
+
+  void Start();
+  void Act();
+  void TapSomething();
+  void PlayCard();
+  Json Do(const std::string& line);
+  void Wait(double seconds);
+
+  /// A fault in what the player holds, or nothing.
+  std::optional<std::string> BalanceFault() const;
+  /// Whether nothing can be tapped, even after waiting and pressing back.
+  bool AtDeadEnd();
+
+  int Uniform(int least, int most);
+  double Chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+
+  std::filesystem::path data_;
+  std::uint64_t seed_;
+  std::mt19937_64 random_;
+  std::optional<Driver> driver_;
+  std::vector<std::string> log_;
+  int restarts_ = 0;
+};
+
+}  // namespace tavik
