@@ -6,6 +6,7 @@
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
+#include "play/game_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -24,10 +25,10 @@ class LevelFlowJourney : public JourneyTest {
  protected:
   Json Board() { return Execute("board"); }
 
-  bool BoardReady() {
-    const Json board = Board();
-    return board.at("ok") && board.at("canTouch") && !OpenPopups().size();
-  }
+  /// Read from the game itself: the whole `board` answer is too dear to build every frame.
+  static bool BoardTakesTaps() { return GameManager::instance && GameManager::instance->canTouch; }
+
+  bool BoardReady() { return BoardTakesTaps() && OpenPopups().empty(); }
 
   void TapAt(const Json& at) {
     if (at.is_null()) return Wait(0.5);
@@ -60,7 +61,7 @@ class LevelFlowJourney : public JourneyTest {
   /// Takes the stored winning line of the level: the cells of table cards, draws, the boss pile and saves.
   void PlayWinningLine(int level) {
     for (const std::string& move : WinningLine(level)) {
-      WaitUntil([this] { return Board().at("canTouch").get<bool>(); }, 10);
+      WaitUntil([this] { return BoardTakesTaps(); }, 10);
       const Json board = Board();
       if (move == "draw") {
         TapAt(board["at"]["hand"]);
@@ -105,7 +106,7 @@ class LevelFlowJourney : public JourneyTest {
   void PlayUntilStuck(bool shortOfRuns = false) {
     bool tookLast = false;
     for (int taps = 0; taps < 200 && OpenPopups().empty(); ++taps) {
-      WaitUntil([this] { return !OpenPopups().empty() || Board().at("canTouch").get<bool>(); }, 10);
+      WaitUntil([this] { return !OpenPopups().empty() || BoardTakesTaps(); }, 10);
       if (!OpenPopups().empty()) break;
       const Json board = Board();
       const Json* takeable = Takeable(board);
@@ -134,7 +135,7 @@ class LevelFlowJourney : public JourneyTest {
   /// taken, the blue ones left lose the level.
   void PlayLeavingBlueCards() {
     for (int taps = 0; taps < 200 && OpenPopups().empty(); ++taps) {
-      WaitUntil([this] { return !OpenPopups().empty() || Board().at("canTouch").get<bool>(); }, 10);
+      WaitUntil([this] { return !OpenPopups().empty() || BoardTakesTaps(); }, 10);
       if (!OpenPopups().empty()) return;
       const Json board = Board();
       if (board["gameOver"]) return;
@@ -197,7 +198,6 @@ TEST_F(LevelFlowJourney, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
   WaitForPopup("PopupGameWin");
   EXPECT_EQ(Player().solitaireData.lastLevelPlay, 1);
   EXPECT_EQ(DataManager::GetStageStars(1), 3);
-  Do("shot /tmp/journey_win.png");
 
   Wait(2.5);
   TapOn("PopupGameWin/Window/TapToContinue/Continue");
@@ -220,7 +220,6 @@ TEST_F(LevelFlowJourney, OutOfMovesTheLastCardsComeForCoinsAndQuittingCostsALife
   WaitForBoard();
   PlayUntilStuck();
   WaitForPopup("PopupGameLose");
-  Do("shot /tmp/journey_lose.png");
 
   TapOn("Offers/Coins");
   EXPECT_EQ(Player().cointCount, 0);
@@ -242,7 +241,6 @@ TEST_F(LevelFlowJourney, ALevelLostForItsBlueCardsIsReplayedForALife) {
   PlayLeavingBlueCards();
   WaitForPopup("PopupGameLoseForceQuit");
   EXPECT_TRUE(Shows("Target purple card: 0/2"));
-  Do("shot /tmp/journey_lost.png");
 
   TapOn("PopupGameLoseForceQuit/Window/Replay");
   WaitForBoard();
