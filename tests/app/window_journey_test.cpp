@@ -200,18 +200,27 @@ class WindowJourney : public JourneyTest {
 };
 
 TEST_F(WindowJourney, ProgressMadeByMouseOutlastsASignal) {
-  BootToHome();
+  BootToStory();
   ASSERT_NO_FATAL_FAILURE(StartGame());
 
-  // Buys the first item of the room with the flower a new player has.
-  Click("/items/flowers/icon");
-  Click("/Canvas/ItemBubble");
-  Click("/VariantPicker/Apply");
+  // A first launch as a player meets it: the story's lines, then the tutorial, which buys the room's first
+  // item with the flower a new player has and leads to Play.
+  for (int step = 0; step < 40; ++step) {
+    if (Reaches("/Canvas/Dialogue/Panel/Sheet")) {
+      Click("/Canvas/Dialogue/Panel/Sheet");
+    } else if (Reaches("/Canvas/Tutorial/Trigger")) {
+      Click("/Canvas/Tutorial/Trigger");
+    } else {
+      break;
+    }
+  }
 
   // Goes into level 1 as far as the home leads, and takes a few cards.
-  Click("/Hud/Play");
+  if (OpenPopups().empty() && Reaches("/Hud/Play")) Click("/Hud/Play");
   if (!OpenPopups().empty() && Reaches("/Play")) Click("/Play");
-  const bool inLevel = Do("state").at("scene") == "GameScene";
+  Wait(3);
+  Sleep(3);
+  const bool inLevel = Do("state").at("scene") == "Game";
   for (int move = 0; inLevel && move < 3; ++move) {
     const Json board = Do("board");
     const auto free = std::ranges::find_if(

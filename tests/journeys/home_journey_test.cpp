@@ -136,6 +136,7 @@ TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
   EXPECT_FALSE(CanTap("VariantPicker/Exit"));  // nor has it a way out but the apply
   TapOn("VariantPicker/Apply");
   Wait(0.5);
+  SkipStoryAndTutorials(1.5);  // the flowers have a line of their own
   EXPECT_TRUE(PlayShown());
   EXPECT_EQ(Do("state")["player"]["flowerCount"], 0);
 
