@@ -23,6 +23,12 @@ TIP_STAGES = [1, 17, 34]
 SKIN_TIP_STAGE = 5
 PLAIN_STAGE = 2
 MAX_TIP_STEPS = 8
+# A level's deal and its goal banner are over by then.
+SETTLE = 7
+CANVAS = (720, 1280)
+# The bottom banner's height and the rectangle banner's size, at the bottom middle, in canvas units.
+BANNER_HEIGHT = 80
+BOX = (300, 250)
 
 
 class Driver:
@@ -53,6 +59,7 @@ class Gallery:
         self.out = out
         self.size = size
         self.sections = {}
+        self.ad_faults = []
         os.makedirs(out, exist_ok=True)
 
     def shot(self, driver, section, name):
@@ -77,7 +84,7 @@ class Gallery:
         driver("wait 2")
         self.shot(driver, "scene", "map")
         driver(f"level {PLAIN_STAGE}")
-        driver("wait 3")
+        driver(f"wait {SETTLE}")
         self.shot(driver, "scene", "play")
         driver.close()
 
@@ -89,16 +96,44 @@ class Gallery:
             if driver(f"popup {name}").get("ok"):
                 driver("wait 1.2")
                 self.shot(driver, "popup", name)
+                self.under_ads(driver, f"popup {name}")
+        driver.close()
+
+    def under_ads(self, driver, what, box=True):
+        """Notes each control that a tap reaches under the bottom banner, or under the rectangle banner that
+        a popup may ask for."""
+        width, height = (int(n) for n in self.size.split("x"))
+        unit = width / CANVAS[0]
+        top = (height - CANVAS[1] * unit) / 2
+        for target in driver("targets").get("targets", []):
+            if "Ad" in target["path"].rsplit("/", 1)[-1] or not target["at"]:
+                continue
+            x = (target["at"][0]) / unit
+            y = (target["at"][1] - top) / unit
+            under_banner = y >= CANVAS[1] - BANNER_HEIGHT
+            under_box = box and abs(x - CANVAS[0] / 2) <= BOX[0] / 2 and y >= CANVAS[1] - BOX[1]
+            if under_banner or under_box:
+                self.ad_faults.append(f"{what}: {target['path']} '{target['text']}' at {target['at']}")
+
+    def popups_in_play(self, catalog):
+        driver = self.fresh()
+        for name in catalog["popups"]:
+            driver(f"level {PLAIN_STAGE}")
+            driver(f"wait {SETTLE}")
+            if driver(f"popup {name}").get("ok"):
+                driver("wait 1.2")
+                self.under_ads(driver, f"popup {name} in play")
         driver.close()
 
     def panels(self, catalog):
         driver = self.fresh()
         for name in catalog["panels"]:
             driver(f"level {PLAIN_STAGE}")
-            driver("wait 2.5")
+            driver(f"wait {SETTLE}")
             if driver(f"panel {name}").get("ok"):
                 driver("wait 1.2")
                 self.shot(driver, "panel", name)
+                self.under_ads(driver, f"panel {name}", box=False)
         driver.close()
 
     def tips(self):
@@ -131,13 +166,13 @@ class Gallery:
         if not board.get("ok") or not board["table"]:
             return None
         card = self.playable(board)
-        return card["at"] if card else board["at"]["boss"]
+        return card["at"] if card else board["at"]["hand"]
 
     @staticmethod
     def first_stage_with(goal, driver, last=80):
         for stage in range(2, last):
             driver(f"level {stage}")
-            driver("wait 0.2")
+            driver("wait 2.5")
             if driver("board").get("goal", {}).get(goal):
                 return stage
         return None
@@ -168,12 +203,12 @@ class Gallery:
             driver("player " + json.dumps({"collectionData": {"currentThemeSelected": theme,
                                                                "themeCollectionData": owned}}))
             driver(f"level {PLAIN_STAGE}")
-            driver("wait 3")
+            driver(f"wait {SETTLE}")
             self.shot(driver, "theme", str(theme))
         for skin in range(catalog["skins"]):
             driver(f"pref CardSkin {skin}")
             driver(f"level {PLAIN_STAGE}")
-            driver("wait 3")
+            driver(f"wait {SETTLE}")
             self.shot(driver, "skin", str(skin))
         driver.close()
 
@@ -196,10 +231,10 @@ class Gallery:
 
     @staticmethod
     def playable(board):
-        """A table card that the top of the hand takes, if there is one."""
-        if not board.get("hand"):
+        """A table card that the top of the waste takes, if there is one."""
+        if board.get("waste") is None:
             return None
-        top = board["hand"][0] % 13
+        top = board["waste"] % 13
         for card in board["table"]:
             if card["covered"] or card["faceDown"] or not card["at"]:
                 continue
@@ -213,15 +248,15 @@ class Gallery:
         driver = self.fresh()
         driver(f"level {PLAIN_STAGE}")
         self.strip(driver, "deal", 2.0)
-        driver("wait 1")
+        driver(f"wait {SETTLE}")
         board = driver("board")
         card = self.playable(board)
         if card:
             driver(f"tap {card['at'][0]} {card['at'][1]}")
             self.strip(driver, "pick", 1.0)
         board = driver("board")
-        if board["at"]["boss"]:
-            driver(f"tap {board['at']['boss'][0]} {board['at']['boss'][1]}")
+        if board["at"]["hand"]:
+            driver(f"tap {board['at']['hand'][0]} {board['at']['hand'][1]}")
             self.strip(driver, "turn", 1.0)
         driver.close()
         self.key_strip()
@@ -235,6 +270,7 @@ class Gallery:
             board = driver("board")
             if not any(c["kind"] == "Key" for c in board.get("table", [])):
                 continue
+            driver(f"wait {SETTLE}")
             for _ in range(30):
                 board = driver("board")
                 keys = [c for c in board["table"] if c["kind"] == "Key"]
@@ -248,8 +284,8 @@ class Gallery:
                     return
                 if card:
                     driver(f"tap {card['at'][0]} {card['at'][1]}")
-                elif board["at"]["boss"]:
-                    driver(f"tap {board['at']['boss'][0]} {board['at']['boss'][1]}")
+                elif board["at"]["hand"]:
+                    driver(f"tap {board['at']['hand'][0]} {board['at']['hand'][1]}")
                 else:
                     break
                 driver("wait 0.8")
@@ -257,14 +293,14 @@ class Gallery:
 
     def win_strips(self):
         driver = self.fresh()
-        driver("level 1")
-        driver("wait 3")
+        driver(f"level {PLAIN_STAGE}")
+        driver(f"wait {SETTLE}")
         for _ in range(200):
             board = driver("board")
             if not board.get("ok") or board["gameOver"] or not board["table"]:
                 break
             card = self.playable(board)
-            point = card["at"] if card else board["at"]["boss"]
+            point = card["at"] if card else board["at"]["hand"]
             if not point:
                 break
             if len(board["table"]) == 1 and card:
@@ -304,6 +340,12 @@ class Gallery:
                 cls = " class=strip" if file.startswith("strip_") and section == "strip" else ""
                 parts.append(f"<figure><a href='{file}'><img{cls} src='{file}'></a>"
                              f"<figcaption>{html.escape(file[:-4])}</figcaption></figure>")
+        if self.ad_faults:
+            parts.append("<h2>Controls under an ad</h2><ul>")
+            parts += [f"<li>{html.escape(fault)}</li>" for fault in self.ad_faults]
+            parts.append("</ul>")
+        with open(os.path.join(self.out, "under_ads.txt"), "w") as report:
+            report.write("".join(fault + "\n" for fault in self.ad_faults))
         with open(os.path.join(self.out, "index.html"), "w") as page:
             page.write("\n".join(parts))
 
@@ -312,7 +354,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--size", default="720x1280")
-    parser.add_argument("--only", default="scenes,popups,panels,tips,rooms,themes")
+    parser.add_argument("--only", default="scenes,popups,popups_in_play,panels,tips,rooms,themes")
     parser.add_argument("--strips", action="store_true")
     args = parser.parse_args()
 
@@ -326,15 +368,17 @@ def main():
     probe.close()
 
     only = args.only.split(",")
-    for section in ("scenes", "popups", "panels", "tips", "rooms", "themes"):
+    for section in ("scenes", "popups", "popups_in_play", "panels", "tips", "rooms", "themes"):
         if section in only:
             print(section, file=sys.stderr)
             method = getattr(gallery, section)
             method() if section in ("scenes", "tips") else method(catalog)
-    if args.strips:
+    if args.strips or "strips" in only:
         print("strips", file=sys.stderr)
         gallery.strips()
     gallery.index()
+    for fault in gallery.ad_faults:
+        print("under an ad:", fault, file=sys.stderr)
     print(os.path.join(args.out, "index.html"))
 
 
