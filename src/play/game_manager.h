@@ -161,6 +161,8 @@ class GameManager : public Component {
   void MissTip();
   CardList HaveCardToPick(bool& isFail) const;
   void SetCombo(int index, bool canBonus);
+  /// The best combo, raised to `index` within the target, without showing it.
+  void RaiseComboTarget(int index);
   void SetComboTarget(int index);
   void UnDoComboTarget(int index);
   void SetChain();
@@ -187,6 +189,8 @@ class GameManager : public Component {
 
   // Win and loss (game_manager_end.cpp).
   void OnPickComplete();
+  /// The developer's marks over the cards that may be taken now, or over the top hand card.
+  void MarkTakeableCards(const CardList& takeable);
   Routine Pass();
   Routine OnPass();
   Routine CollectBossOnEnd();
@@ -198,6 +202,9 @@ class GameManager : public Component {
   void UseTool(int index);
   Routine UseTool1();
   void UseTool2();
+  /// Whether the magic wand has a card to take: a free table card that is neither a hand card nor a boss
+  /// joker.
+  bool HasWandTarget() const;
   Routine OnTool2Touch();
   Routine UseTool3(int cardCount, int jokerCount, int fixedCard);
   Routine UseTool4();

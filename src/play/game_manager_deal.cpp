@@ -158,7 +158,6 @@ void GameManager::SetMap() {
                                              : Vec2(tableCardPos[tableCardCount]);
         card->endPos = {at.x, at.y, -kCardHigh * layer};
         card->endAngle = tableCardAngle.empty() ? Vec3(0) : tableCardAngle[tableCardCount];
-        card->endAngle.z = UprightAngle(card->endAngle.z);
         card->SetCard(code);
         card->x = layer;
         card->y = row;
@@ -234,7 +233,9 @@ Routine GameManager::TableCardAni() {
         TweenTurn(cardNode, {0, 0, 360 - card->endAngle.z}, rotateTime).Ease(Ease::OutQuad)));
     tableOverturnTweenRotate.push_back(Sequence(cardNode).Append(
         TweenTurn(cardNode, {0, faceDown ? 0.0f : 180.0f, 0}, kDealTurn).Ease(Ease::InQuad)));
-    const float pulse = faceDown ? 1 : 1 + kDealPulseGrowth;
+    // The pulse heads for the card's world scale, a little more for a card that turns up, and back.
+    const Vec3 worldScale = cardNode.WorldScale();
+    const Vec3 pulse = faceDown ? worldScale : worldScale + Vec3(kDealPulseGrowth);
     tableOverturnTweenScale.push_back(Sequence(cardNode).Append(
         TweenScale(cardNode, pulse, kDealPulse).Ease(Ease::InOutQuad).Loops(2, Loop::Yoyo)));
     for (auto* list : {&tableMoveTween, &tableScaleTween, &tableRotateTween, &tableOverturnTweenRotate,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "core/audio/audio_manager.h"
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/popups/popup_noti.h"
@@ -96,17 +98,30 @@ void GameManager::OnPickComplete() {
     StartRoutine(Fail(fmt::format("Target combo: {}/{}", currentTargetCombo, targetCombo)));
   } else if (result.verdict == Verdict::OutOfMoves) {
     StartRoutine(AddMove());
-  } else if (TestTip) {
-    for (const Ref<Card>& card : takeable) {
-      if (card->cardType == CardType::Joker || !tipLight) continue;
-      Node& mark = Instantiate(tipLight, &PlayRoot());
-      mark.SetPosition(card->node().Position());
-      mark.SetRotation(card->node().Rotation());
-      mark.SetLocalScale(card->node().WorldScale());
-      testTipList.emplace_back(mark);
-    }
+  } else if (TestTip && !state.pilesEmpty) {
+    MarkTakeableCards(takeable);
   }
   if (!unDoEventList.empty()) PlayEvents::openUnDo.Emit();
+}
+
+void GameManager::MarkTakeableCards(const CardList& takeable) {
+  if (!tipLight) return;
+  for (const Ref<Node>& old : testTipList) {
+    if (old) old->Destroy();
+  }
+  testTipList.clear();
+  CardList marked;
+  for (const Ref<Card>& card : takeable) {
+    if (card->cardType != CardType::Joker) marked.push_back(card);
+  }
+  if (takeable.empty() && !handCardList.empty()) marked.push_back(handCardList.back());
+  for (const Ref<Card>& card : marked) {
+    Node& mark = Instantiate(tipLight, &PlayRoot());
+    mark.SetPosition(card->node().Position());
+    mark.SetRotation(card->node().Rotation());
+    mark.SetLocalScale(card->node().WorldScale());
+    testTipList.emplace_back(mark);
+  }
 }
 
 Routine GameManager::Pass() {
@@ -171,21 +186,21 @@ Routine GameManager::CollectBossOnEnd() {
 Routine GameManager::CollectHandOnEnd() {
   const int count = static_cast<int>(handCardList.size());
   const bool many = count >= 3;
-  int left = 0;
+  // Shared with the arrivals, which lay each score text by the cards that have left the pile by then.
+  const auto left = std::make_shared<int>(0);
   while (!handCardList.empty()) {
     const Ref<Card> card = handCardList.back();
     handCardList.pop_back();
-    ++left;
+    ++*left;
     TavikSolitaire::AudioManager::Play(SoundName::PickTableCard);
     ShowHandCount();
     Node& cardNode = card->node();
     cardNode.SetPosition({handPos().x, handPos().y, -2});
-    const int number = left;
-    const auto arrive = Guard([this, card, number, many] {
+    const auto arrive = Guard([this, card, left, many] {
       AddScore(kHandCardLeftPoints);
       if (many) {
         const Vec3 at = currentScorePos ? currentScorePos->Position() : handPos();
-        PlayEvents::showScore.Emit({at.x + 1.5f, at.y + 0.2f, 0.02f * number});
+        PlayEvents::showScore.Emit({at.x + 1.5f, at.y + 0.2f, 0.02f * *left});
       } else {
         PlayEvents::showHandCardScoreEffect.Emit(kHandCardLeftPoints, handPos() + Vec3(0, kHandScoreAbove, 0),
                                                  kHandScoreRise, kHandScoreTime);

@@ -210,7 +210,8 @@ void GameManager::DrawTop(Action chainedUnDo, int combo) {
   });
 
   SetCombo(combo, true);
-  SetComboTarget(currentCombo);
+  // A draw cannot raise the best combo, and the target row keeps showing the run of the last pick.
+  RaiseComboTarget(currentCombo);
 
   card->isUsed = true;
   usedCardList.push_back(card);
@@ -440,8 +441,12 @@ void GameManager::ApplyComboBonus(int combo) {
   }
 }
 
-void GameManager::SetComboTarget(int index) {
+void GameManager::RaiseComboTarget(int index) {
   if (index > currentTargetCombo) currentTargetCombo = std::min(index, targetCombo);
+}
+
+void GameManager::SetComboTarget(int index) {
+  RaiseComboTarget(index);
   PlayEvents::showTargetCombo.Emit();
 }
 

@@ -93,15 +93,21 @@ Routine GameManager::UseTool1() {
   SetUiInput(true);
 }
 
+static bool IsWandTarget(const Card& card) {
+  return !card.isPressed && card.cardType != CardType::Hand && card.cardType != CardType::JokerLeft;
+}
+
+bool GameManager::HasWandTarget() const {
+  return std::ranges::any_of(tableCardList, [](const Ref<Card>& card) { return IsWandTarget(*card); });
+}
+
 void GameManager::UseTool2() {
   SetUiInput(false);
   canTouch = false;
   isUseTool2 = true;
   tool2CardList.clear();
   for (const Ref<Card>& card : tableCardList) {
-    if (!card->isPressed && card->cardType != CardType::Hand && card->cardType != CardType::JokerLeft) {
-      tool2CardList.push_back(card);
-    }
+    if (IsWandTarget(*card)) tool2CardList.push_back(card);
   }
   // With nothing to take the wand is not spent: the unit that paid for it comes back, and the board is
   // given back at once.
@@ -280,7 +286,7 @@ Routine GameManager::UseTool3(int cardCount, int jokerCount, int fixedCard) {
     card->node().SetPosition(start - Vec3(0, 0, kCardHigh * usedCardList.size() + 1));
     const Vec3 to{handPos().x, handPos().y, -kCardHigh * handCardList.size()};
     const int shown = before + i + 1;
-    TweenJump(card->node(), to, handPos().y + 1 - card->node().Position().y, 1, kExtraFlight)
+    TweenJump(card->node(), to, handPos().y + 1, 1, kExtraFlight)
         .Ease(Ease::OutSine)
         .OnComplete(Guard([shown] { PlayEvents::showHandCount.Emit(shown); }));
     co_await Seconds(kExtraGap);

@@ -7,6 +7,7 @@
 #include "engine/assets/settings.h"
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
+#include "play/display/game_ui_manager.h"
 #include "play/game_manager.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
@@ -229,6 +230,56 @@ TEST_F(Board, ATapOnTheHandPileDrawsAJokerToo) {
   Settle();
   EXPECT_EQ(Game().currentValue, kJokerValue);
   EXPECT_EQ(Game().usedCardList.back()->cardType, CardType::Joker);
+}
+
+// The developer's switch marks what may be taken after a tap while a pile still holds a card, and the top
+// hand card when no table card can be taken.
+TEST_F(Board, TheDeveloperMarksShowWhatMayBeTaken) {
+  StartLevel(7);
+  Game().TestTip = true;
+  Game().tipLight = [](Node&) {};
+  for (Ref<Card>& card : Game().tableCardList) {
+    if (!card->isPressed) card->SetValue((Game().currentValue + 6) % 13);
+  }
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the top hand card";
+  EXPECT_EQ(Game().testTipList[0]->Position(), Game().handCardList.back()->node().Position());
+
+  const Ref<Card> free = *std::ranges::find_if(Game().tableCardList, [](const Ref<Card>& card) {
+    return !card->isPressed && card->cardType == CardType::Normal;
+  });
+  free->SetValue((Game().currentValue + 1) % 13);
+  Game().OnPickComplete();
+  ASSERT_EQ(Game().testTipList.size(), 1u) << "the one card that fits";
+  EXPECT_EQ(Game().testTipList[0]->Position(), free->node().Position());
+}
+
+// The combo target shows the run as of the last table pick: a draw leaves the text, the next pick renews it.
+TEST_F(Board, TheComboTargetTextFollowsThePicksNotTheDraws) {
+  StartLevel(35);
+  ASSERT_GT(Game().targetCombo, 2);
+  const std::string goal = "/" + std::to_string(Game().targetCombo);
+  const Text& text = *GameUIManager::instance->cardTarget->targetComboText;
+  const auto takeOne = [this] {
+    const auto free = std::ranges::find_if(Game().tableCardList, [](const Ref<Card>& card) {
+      return !card->isPressed && card->cardType == CardType::Normal;
+    });
+    ASSERT_NE(free, Game().tableCardList.end());
+    (*free)->SetValue((Game().currentValue + 1) % 13);
+    ASSERT_TRUE(TapOn((*free)->node()));
+    Settle();
+  };
+  takeOne();
+  takeOne();
+  ASSERT_EQ(Game().currentCombo, 2);
+  EXPECT_EQ(text.GetText(), "2" + goal);
+  Wait(0.3);  // The draw lock after a pick.
+  ASSERT_TRUE(Draw());
+  Settle();
+  ASSERT_EQ(Game().currentCombo, 0);
+  EXPECT_EQ(text.GetText(), "2" + goal) << "a draw leaves the text";
+  takeOne();
+  EXPECT_EQ(text.GetText(), "1" + goal);
 }
 
 TEST_F(Board, TheToolsChangeTheBoardAndEndTheUndoRecord) {

@@ -81,10 +81,6 @@ TEST(BoardLayout, ScaleAndHeightFollowTheSpanOfTheCells) {
   EXPECT_FLOAT_EQ(BoardScale({1, 3, 2, 6}, false), 0.818f);
   EXPECT_FLOAT_EQ(BoardY({1, 3, 2, 6}, 5, true), 2.7f);
   EXPECT_EQ(GridPosition(0, 0, 2, 2), Vec2(0, 0));
-  for (const auto& [angle, upright] : std::vector<std::pair<float, float>>{
-           {0, 0}, {54, 54}, {90, 90}, {-90, 90}, {-100, 80}, {162, -18}, {-162, 18}, {270, 90}, {180, 0}}) {
-    EXPECT_NEAR(UprightAngle(angle), upright, 1e-4) << angle;
-  }
   EXPECT_EQ(GridPosition(1, 3, 4, 6), Vec2(1.5f, 0));
 }
 

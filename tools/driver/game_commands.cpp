@@ -79,14 +79,6 @@ void OpenPopup(Call& call) {
   PopupSystem::GetOpenBuilder().SetType(*type).Open();
 }
 
-// A panel that no member of `PanelType` names goes on the stack as the manager's own entry would put it.
-void EnterUnnamedPanel(PanelManager& panels, PanelBase& panel) {
-  panel.node().SetAsLastSibling();
-  if (!panels.panelStack.empty()) panels.panelStack.back()->OnPause();
-  panel.OnEnter();
-  panels.panelStack.emplace_back(&panel);
-}
-
 /// A panel's node by its class name: "PanelRate" is the node "PanelRate" or "Rate".
 PanelBase* FindPanelByClass(const PanelManager& panels, const std::string& name) {
   for (const std::string& each : {name, name.starts_with("Panel") ? name.substr(5) : name}) {
@@ -104,14 +96,38 @@ void EnterPanel(Call& call) {
   PanelManager* panels = PanelManager::instance.Get();
   if (!panels) throw std::invalid_argument("this scene has no panels");
   const auto type = ParsePanelType(name);
+  panels->SetCanEnter();
   if (type && panels->node().Find(name)) {
-    panels->SetCanEnter();
     panels->EnterPanel(*type);
     return;
   }
+  // A panel that no member names goes by its class's name, through the manager's own entry.
   PanelBase* panel = FindPanelByClass(*panels, name);
   if (!panel) throw std::invalid_argument("this scene has no panel named " + name);
-  EnterUnnamedPanel(*panels, *panel);
+  panels->EnterPanel(*panel);
+}
+
+void SetCoins(Call& call) {
+  const int coins = call.arguments.Integer();
+  call.arguments.End();
+  PlayerData::current.cointCount = coins;
+  call.answer["coins"] = coins;
+}
+
+void ShowGroup(Call& call) {
+  const std::string name = call.arguments.Word();
+  call.arguments.End();
+
+  const auto* found = std::find(std::begin(kGroupNames), std::end(kGroupNames), name);
+  if (found == std::end(kGroupNames)) throw std::invalid_argument("there is no screen group named " + name);
+  if (World::Get().SceneName() != LoadSceneUtility::GamePlaySceneName) {
+    PopupSystem::Instance().CloseAllPopupsImmediately();
+    LoadSceneManager::instance->currentSceneName = LoadSceneUtility::GamePlaySceneName;
+    World::Get().LoadSceneNow(LoadSceneUtility::GamePlaySceneName);
+  }
+  auto& switcher = *SolitaireSceneManager::instance;
+  const auto to = static_cast<SceneType>(found - std::begin(kGroupNames));
+  if (switcher.nowScene != to) switcher.LoadScene(switcher.nowScene, to);
 }
 
 constexpr int kLevelCount = 500;
@@ -251,7 +267,8 @@ void ShowMap(Call& call) {
 constexpr Command kCommands[] = {
     {"state", "", DescribeState}, {"targets", "", ListTargets}, {"texts", "", ListTexts},
     {"home", "", LoadHome},       {"popup", "NAME", OpenPopup}, {"panel", "NAME", EnterPanel},
-    {"map", "", ShowMap},         {"level", "N", StartLevel},   {"board", "", DescribeBoard},
+    {"group", "NAME", ShowGroup}, {"coins", "N", SetCoins},     {"map", "", ShowMap},
+    {"level", "N", StartLevel},   {"board", "", DescribeBoard},
 };
 
 }  // namespace

@@ -60,7 +60,15 @@ void PanelManager::EnterPanel(PanelType panelType) {
 
   const Ref<PanelBase> panel = FindPanel(panelType);
   if (!panel) return spdlog::error("The scene has no panel named {}", PanelTypeName(panelType));
+  Enter(*panel);
+}
 
+void PanelManager::EnterPanel(PanelBase& panel) {
+  if (canEnterPanel) Enter(panel);
+}
+
+void PanelManager::Enter(PanelBase& panelBase) {
+  const Ref<PanelBase> panel = &panelBase;
   canEnterPanel = false;
   Invoke(kEntryLock, [this] { SetCanEnter(); });
 

@@ -34,6 +34,9 @@ class PanelManager : public Component {
   /// Plays the click. A name that no button uses gives `Pass`.
   PanelType GetPanelType(std::string_view panelTypeString);
 
+  /// A panel that no `PanelType` names, as the windows that the level flow does not open.
+  void EnterPanel(PanelBase& panel);
+
   void ExitPanel();
 
   /// Closes every panel at once.
@@ -44,6 +47,7 @@ class PanelManager : public Component {
 
  private:
   Ref<PanelBase> FindPanel(PanelType panelType);
+  void Enter(PanelBase& panel);
   Ref<PanelBase> Pop();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/host/system_notify.h"
 
 namespace tavik {
 
@@ -64,7 +65,8 @@ class PanelGoldShop : public PanelBase {
 /// The toast of coins received. It leaves by itself after two seconds.
 class PanelGoldGet : public PanelBase {
  public:
-  static inline int goldValue = 0;
+  /// The coins to show: what the host's purchase result or the piggy bank gave.
+  static inline int& goldValue = HostPurchaseResult::goldValue;
   static constexpr float kStay = 2;
   Ref<Text> goldValueText;
 

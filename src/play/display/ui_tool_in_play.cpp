@@ -19,6 +19,7 @@ namespace {
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kFlightTime = 1;
 constexpr float kFlightDelay = 0.5f;
+constexpr int kWandTool = 1;
 
 bool IsLocked(int index) {
   return DataManager::GetToolStatus(index);
@@ -68,6 +69,11 @@ void UI_ToolInPlay::UseTool(int index) {
     PanelToolShop2::toolIndex = index;
     AppBannerRectangleAdManager::Instance().ShowBannerRectangle();
     EnterPanel(PanelType::ToolShop2);
+    return;
+  }
+  // A wand with no card to take is neither spent nor counted, and the moves before it stay undoable.
+  if (index == kWandTool && game && !game->HasWandTarget()) {
+    TavikSolitaire::AudioManager::Play(SoundName::CantPickCard);
     return;
   }
   TrackingClass::LevelActionTracking("booster_click", index, game ? game->step : 0);

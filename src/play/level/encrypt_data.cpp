@@ -33,8 +33,11 @@ std::uint8_t ParseByte(std::string_view piece) {
   const auto [stop, error] = std::from_chars(piece.data(), end, byte, 16);
   if (error == std::errc() && stop == end) return byte;
 
-  spdlog::error("A piece of cipher text is not a hexadecimal byte and is read as 0");
-  return 0;
+  // A byte that does not parse keeps the value it was made with.
+  constexpr std::uint8_t kUnreadByte = 0;
+  spdlog::error("The cipher piece \"{}\" is not a hexadecimal byte; the byte keeps its value {}", piece,
+                kUnreadByte);
+  return kUnreadByte;
 }
 
 des::Bytes ParseBytes(std::string_view text) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/base/math.h"
 
 namespace tavik {
@@ -33,13 +31,6 @@ constexpr float BoardY(CellSpan span, int gridRows, bool placedByFile) {
 /// Where a card of a cell lies on the board, before its layer lifts it.
 constexpr Vec2 GridPosition(int row, int column, int gridRows, int gridColumns) {
   return {(column - gridColumns / 2.0f + 1) * 1.5f, (gridRows / 2.0f - row - 1) * 2.1f};
-}
-
-/// A card turned by more than a quarter turn covers the same place turned half a turn back, with its rank
-/// the right way up; the angle within -90 and 90 degrees.
-inline float UprightAngle(float degrees) {
-  const float turned = std::remainder(degrees, 180.0f);
-  return turned <= -90 ? turned + 180 : turned;
 }
 
 /// How much nearer the viewer each layer of the table, and each card of a pile, lies.

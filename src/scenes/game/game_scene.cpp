@@ -4,11 +4,14 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
+#include "levelflow/farm/farm_counters.h"
 #include "play/game_manager.h"
 #include "scenes/economy/economy_builders.h"
+#include "scenes/economy/older_offer_builders.h"
 #include "scenes/game/board_builder.h"
 #include "scenes/game/play_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
@@ -38,6 +41,7 @@ void BuildGameScene(Node& root) {
   BuildMainScreen(*switcher.mainGo.front());
   switcher.levelGo = addGroup("LevelScene", false);
   Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
+  AddPromotionIcons(*switcher.levelGo.front());
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);
@@ -46,10 +50,20 @@ void BuildGameScene(Node& root) {
   BuildPlayScreen(camera, *switcher.playGo.front(), playWorld);
   switcher.feedGo = addGroup("FeedScene", false);
 
-  Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel}).Add<PanelManager>();
-  BuildLevelFlowPanels(*root.Find("Panels"));
-  BuildEconomyPanels(*root.Find("Panels"));
-  BuildOlderPanels(*root.Find("Panels"), farmButton);
+  BuildFarm(*switcher.feedGo.front());
+  auto& feedIcon = farmButton.Add<FeedIcon>();
+  feedIcon.image = farmButton.Get<Image>();
+  feedIcon.button = farmButton.Get<Button>();
+
+  Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
+  panels.Add<PanelManager>();
+  BuildLevelFlowPanels(panels);
+  BuildEconomyPanels(panels);
+  BuildOlderPanels(panels, farmButton);
+  BuildFarmPanels(panels);
+  BuildOlderResultPanels(panels);
+  BuildOlderOfferPanels(panels);
+  BuildPromotionPanel(panels);
 }
 
 }  // namespace tavik

@@ -9,6 +9,7 @@
 #include "core/player/serialize_event_handler.h"
 #include "core/store/data_manager.h"
 #include "core/store/day_stamp.h"
+#include "economy/older/older_offers.h"
 #include "engine/assets/prefs.h"
 #include "platform/services/services.h"
 
@@ -96,8 +97,19 @@ bool Grant(int code) {
   } else if (code <= kLastJokerPack) {
     HostPurchaseResult::bonusType = 3;
     HostPurchaseResult::jokerBonusType = code - kFirstJokerPack;
+    PanelGiftBonusGet::GrantJokerPack(HostPurchaseResult::jokerBonusType);
   }
   return true;
+}
+
+/// The gifts, the first purchase, the ball-cat gift and the joker packs are shown by the gift window.
+bool ShowsGiftResult(int code) {
+  return (code >= kFirstBigGift && code < kPiggyBank) || (code > kPiggyBank && code <= kLastJokerPack);
+}
+
+void ShowGiftResult() {
+  Node* node = PanelManager::instance ? PanelManager::instance->node().Find("PanelGiftBonusGet") : nullptr;
+  if (PanelBase* panel = node ? node->Get<PanelBase>() : nullptr) PanelManager::instance->EnterPanel(*panel);
 }
 
 }  // namespace
@@ -117,6 +129,7 @@ void SystemNotify::notifyItemBought(const std::string& result) {
   const std::optional<int> code = ParseCode(result);
   if (!code) return;
   if (!Grant(*code)) return spdlog::error("There are no goods for the host's purchase code {}", *code);
+  if (ShowsGiftResult(*code)) ShowGiftResult();
 
   OnBought.Emit();
   SerializeEventHandler::SaveData();

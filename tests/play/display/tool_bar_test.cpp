@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/store/data_manager.h"
+#include "engine/assets/prefs.h"
 #include "play/display/display_stage.h"
 #include "play/display/start_tip.h"
 #include "play/display/tool_panels.h"
@@ -79,6 +80,21 @@ TEST_F(ToolBar, AnEmptyToolOpensItsShopAndALockedOneDoesNothing) {
   EXPECT_EQ(PanelToolShop2::toolIndex, 1);
   EXPECT_EQ(DataManager::GetToolCount(1), 0);
   EXPECT_THAT(Reports(), testing::Not(testing::Contains(testing::HasSubstr("booster_click"))));
+}
+
+// With no card to take, a tap on the wand spends nothing, reports nothing and keeps the undo record.
+TEST_F(ToolBar, AWandWithNothingToTakeIsNeitherSpentNorCounted) {
+  SetTool(1, false, 2);
+  StartLevel(14, 3000);
+  PushUndoRecord();
+  const int uses = Prefs::GetInt("ToolUseCount");
+  Reports();
+  TapTool(1);
+  EXPECT_EQ(DataManager::GetToolCount(1), 2);
+  EXPECT_EQ(Prefs::GetInt("ToolUseCount"), uses);
+  EXPECT_EQ(game->unDoEventList.size(), 1u);
+  EXPECT_FALSE(game->isUseTool2);
+  EXPECT_THAT(Reports(), testing::Not(testing::Contains(testing::HasSubstr("booster"))));
 }
 
 TEST_F(ToolBar, OffersTheFirstToolWhoseLevelHasCome) {

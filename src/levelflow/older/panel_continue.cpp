@@ -1,0 +1,167 @@
+#include "levelflow/older/panel_continue.h"
+
+#include <fmt/format.h>
+
+#include "core/audio/solitaire_audio_manager.h"
+#include "core/core_signals.h"
+#include "core/panels/panel_manager.h"
+#include "core/player/player_data.h"
+#include "core/store/data_manager.h"
+#include "engine/assets/prefs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "levelflow/level_exits.h"
+#include "levelflow/older/result_texts.h"
+#include "play/game_manager.h"
+#include "services/host/system_porting.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kTracking = "PopupContinue";
+constexpr float kSlotScale = 1.3f;
+constexpr Vec3 kOneSlot{-25, -45, 0};
+constexpr Vec3 kTwoSlots[] = {{-130, -45, 0}, {80, -45, 0}};
+constexpr int kFreeSpinSeconds = 3600;
+constexpr int kWand = 1;
+constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 0.8f};
+constexpr Vec3 kTipFrom{0, 800, 0}, kTipTo{0, 40, 0};
+constexpr float kTipTime = 0.8f;
+constexpr float kToolDelay = 0.5f;
+
+Routine UseTools(GameManager& game) {
+  co_await Seconds(kToolDelay);
+  TavikSolitaire::AudioManager::Play(SoundName::UseTool);
+  for (int i = 0; i < 3; ++i) {
+    if (PanelContinue::tool[i] <= 0) continue;
+    DataManager::ChangeToolCount(i, -1, kTracking);
+    game.UseTool(i);
+  }
+}
+
+Routine BuyTools(GameManager& game) {
+  co_await Seconds(kToolDelay);
+  TavikSolitaire::AudioManager::Play(SoundName::UseTool);
+  DataManager::ChangeGoldCount(-PanelContinue::price, kTracking, "free", true);
+  for (int i = 0; i < 2; ++i) {
+    if (PanelContinue::tool[i] > 0) game.UseTool(i);
+  }
+  co_await game.UseTool3(PanelContinue::tool[2], 0, 1);
+}
+
+std::string Clock(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace
+
+void PanelContinue::OnEnter() {
+  if (!DataManager::isEndGame) {
+    DataManager::isEndGame = true;
+    SystemPorting::LoseStage(DataManager::stage);
+  }
+  PanelBase::OnEnter();
+
+  showedTool.clear();
+  for (int i = 0; i < 3; ++i) {
+    const bool offered = tool[i] >= 1;
+    toolGo[i]->SetActive(offered);
+    if (!offered) continue;
+    showedTool.push_back(toolGo[i]);
+    toolCountMark[i]->SetActive(!useTool);
+    if (!useTool) toolCount[i]->SetText(std::to_string(tool[i]));
+  }
+  LayOutSlots();
+
+  if (priceText) priceText->SetText(std::to_string(price));
+  if (use) use->SetActive(useTool);
+  if (buy) buy->SetActive(!useTool);
+
+  CancelInvokes();
+  InvokeRepeating(0, 1, [this] { ShowSpinTimer(); });
+  ShowSpinStatus();
+  if (tipMask) tipMask->SetActive(false);
+}
+
+void PanelContinue::LayOutSlots() {
+  if (showedTool.size() == 1) {
+    showedTool[0]->SetLocalScale(kSlotScale);
+    showedTool[0]->SetLocalPosition(kOneSlot);
+  } else if (showedTool.size() == 2) {
+    for (int i = 0; i < 2; ++i) {
+      showedTool[i]->SetLocalScale(kSlotScale);
+      showedTool[i]->SetLocalPosition(kTwoSlots[i]);
+    }
+  }
+}
+
+void PanelContinue::ShowSpinStatus() {
+  canEnterSpin = !DataManager::GetToolStatus(kWand);
+  if (!spinSlot) return;
+  for (Graphic* each : spinSlot->GetAllInChildren<Graphic>(true))
+    each->color = canEnterSpin ? kWhite : kGreyed;
+}
+
+void PanelContinue::ShowSpinTimer() {
+  if (!timeText) return;
+  timeText->node().SetActive(true);
+  if (Prefs::GetInt("FreeSpin") != 0) return;
+  int counted = Prefs::GetInt("SpinSecond");
+  if (counted >= kFreeSpinSeconds) {
+    Prefs::SetInt("CanSpin", 1);
+    counted = kFreeSpinSeconds;
+  }
+  timeText->SetText(Clock(kFreeSpinSeconds - counted));
+}
+
+void PanelContinue::Spin() {
+  if (!canEnterSpin) return;
+  TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
+  if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::Spin);
+}
+
+void PanelContinue::Use() {
+  // The panel leaves the stack as it goes, so that the board takes taps again once the tools are in.
+  if (PanelManager::instance) PanelManager::instance->ExitPanel();
+  if (GameManager::instance) GameManager::instance->StartRoutine(UseTools(*GameManager::instance));
+}
+
+void PanelContinue::Buy() {
+  if (DataManager::GetGoldCount() < price) {
+    if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::GoldShop);
+    CoreSignals::hideBannerRectangle.Emit();
+    return;
+  }
+  PanelBase::OnExit();
+  if (PanelManager::instance) PanelManager::instance->panelStack.clear();
+  if (!GameManager::instance) return;
+  GameManager::instance->canTouch = false;
+  GameManager::instance->StartRoutine(BuyTools(*GameManager::instance));
+}
+
+void PanelContinue::Fail() {
+  if (PanelManager::instance) PanelManager::instance->ExitPanel();
+  PlayerData::current.AddStamina(-1);
+  GoHomeFromLevel();
+}
+
+void PanelContinue::ShowTip() {
+  if (!tipSlot || !tipMask) return;
+  tipSlot->SetLocalPosition(kTipFrom);
+  TweenLocalMove(*tipSlot, kTipTo, kTipTime).Ease(Ease::OutBack);
+  tipMask->SetActive(true);
+  int gold = 0;
+  if (GameManager::instance) {
+    for (const auto& card : GameManager::instance->tableCardList) {
+      if (card && card->isGold) ++gold;
+    }
+  }
+  if (tipText) tipText->SetText(ResultTexts::GoldCardReminder(gold));
+}
+
+void PanelContinue::OnExit() {
+  PanelBase::OnExit();
+  spinBonus.fill(0);
+}
+
+}  // namespace tavik

@@ -1,0 +1,29 @@
+#include "scenes/levelflow/older_panel_kit.h"
+
+#include "engine/ui/canvas_group.h"
+
+namespace tavik::OlderPanelKit {
+namespace {
+
+constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
+
+}  // namespace
+
+Node& AddPanelBody(Node& panelManager, const std::string& name) {
+  Node& node = panelManager.AddChild(name);
+  node.SetActive(false);
+  node.Add<CanvasGroup>();
+  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
+  Kit::AddSheet(body, "Shade", kShade);
+  return body;
+}
+
+Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,
+                     Button*& button, Vec2 size) {
+  button = &Kit::AddButton(parent, name, "", tone, at, size);
+  Node& face = button->node();
+  Kit::AddImage(face, "Icon", icon, {-size.x / 2 + 56, 4}, {52, 52}).preserveAspect = true;
+  return Kit::AddHeading(face, "Price", "0", {26, 4}, {size.x - 110, 60}, 42, tone);
+}
+
+}  // namespace tavik::OlderPanelKit

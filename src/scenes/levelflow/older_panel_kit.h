@@ -1,0 +1,20 @@
+#pragma once
+
+// What the older panels of the card scene share: a node named after the panel, and its shaded body.
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "scenes/kit/kit.h"
+
+namespace tavik::OlderPanelKit {
+
+/// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
+Node& AddPanelBody(Node& panelManager, const std::string& name);
+
+/// A button with a picture and a price beside it.
+Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,
+                     Button*& button, Vec2 size = {240, 100});
+
+}  // namespace tavik::OlderPanelKit

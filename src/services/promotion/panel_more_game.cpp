@@ -1,0 +1,149 @@
+#include "services/promotion/panel_more_game.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "core/audio/solitaire_audio_manager.h"
+#include "core/panels/panel_manager.h"
+#include "engine/assets/http.h"
+#include "engine/assets/prefs.h"
+#include "engine/assets/settings.h"
+#include "levelflow/older/panel_pause.h"
+#include "platform/device.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "services/host/system_porting.h"
+#include "services/promotion/promo_list.h"
+
+namespace tavik {
+namespace {
+
+constexpr const char* kListPath = "/ad/new_more/new_more.php";
+constexpr HttpOptions kListRequest{.timeout = 10, .maxBytes = 64 << 10};
+constexpr HttpOptions kPictureRequest{.timeout = 20, .maxBytes = 2 << 20};
+constexpr int kLargestSide = 1024;
+constexpr std::string_view kBigPicture = "b.jpg";
+
+bool Opened(const std::string& link) {
+  return Prefs::GetInt(link) != 0;
+}
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+/// A store link that may be opened and kept as a preference key: a web address naming another package.
+bool IsUsableLink(const std::string& link) {
+  const auto package = Promotion::PackageIdOf(link);
+  return Promotion::IsWebAddress(link) && package && *package != Promotion::kOwnPackage;
+}
+
+}  // namespace
+
+void PanelMoreGame::StartLoad() {
+  const std::string server = Settings::Address("promotion.server");
+  if (server.empty() || !PanelManager::instance) return;
+  PanelManager::instance->StartRoutine(Load());
+}
+
+Routine PanelMoreGame::Load() {
+  const Ref<PanelMoreGame> self = this;
+  HttpRequest list = Http::Get(Settings::Address("promotion.server") + kListPath, kListRequest);
+  while (!list.IsDone()) co_await NextFrame();
+  if (!self || !list.Ok()) co_return;
+  const std::vector<std::string> fields = Promotion::SplitPromoList(Trimmed(list.Body()));
+
+  isLoaded = false;
+  std::vector<Game> fresh, opened;
+  std::vector<std::string> seen;
+  bool bigTaken = false;
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+    const std::string& picture = fields[i];
+    const std::string link = Trimmed(fields[i + 1]);
+    if (!IsUsableLink(link) || !Promotion::IsWebAddress(picture)) continue;
+    if (std::ranges::find(seen, link) != seen.end()) continue;
+    const bool big = picture.ends_with(kBigPicture);
+    if (big && bigTaken) continue;
+    bigTaken = bigTaken || big;
+
+    HttpRequest download = Http::Get(picture, kPictureRequest);
+    while (!download.IsDone()) co_await NextFrame();
+    if (!self) co_return;
+    if (!download.Ok()) continue;
+    Picture decoded;
+    try {
+      decoded = DecodePicture(download.Body());
+    } catch (const std::exception& error) {
+      spdlog::warn("A more-games picture could not be read: {}", error.what());
+      continue;
+    }
+    if (decoded.size.width > kLargestSide || decoded.size.height > kLargestSide) continue;
+
+    const PixelSize size = decoded.size;
+    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(decoded))));
+    auto sprite = std::make_shared<Sprite>(
+        Sprite{.name = "more_game",
+               .texture = self->texture_.back().get(),
+               .uv = {{0, 0}, {1, 1}},
+               .size = {static_cast<float>(size.width), static_cast<float>(size.height)}});
+    seen.push_back(link);
+    (Opened(link) && !big ? opened : fresh).push_back({sprite, link});
+  }
+
+  // Games already opened fill the page when there are too few new ones.
+  for (Game& each : opened) {
+    if (fresh.size() >= kShown) break;
+    fresh.push_back(std::move(each));
+  }
+  self->shown_ = std::move(fresh);
+
+  PanelPause::moreGameCount = 0;
+  isLoaded = self->shown_.size() >= kShown;
+  if (isLoaded) {
+    for (int i = 0; i < kShown; ++i) {
+      showMark[i] = !Opened(self->shown_[i].link);
+      if (showMark[i]) ++PanelPause::moreGameCount;
+    }
+  }
+  SystemPorting::onOpenMore.Emit();
+  spdlog::info(isLoaded ? "The more-games page is ready" : "The more-games page has too few games");
+}
+
+void PanelMoreGame::OnEnter() {
+  PanelBase::OnEnter();
+  ShowIcons();
+}
+
+void PanelMoreGame::ShowIcons() {
+  for (int i = 0; i < kShown; ++i) {
+    if (mark[i]) mark[i]->SetActive(showMark[i]);
+    if (iconImage[i] && i < static_cast<int>(shown_.size())) iconImage[i]->sprite = shown_[i].sprite.get();
+  }
+  if (count) {
+    count->SetText(std::to_string(PanelPause::moreGameCount));
+    if (Node* badge = count->node().Parent()) badge->SetActive(PanelPause::moreGameCount > 0);
+  }
+}
+
+void PanelMoreGame::DownLoad(int index) {
+  TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
+  if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+  if (showMark[index]) {
+    showMark[index] = false;
+    --PanelPause::moreGameCount;
+  }
+  ShowIcons();
+  const std::string& link = shown_[index].link;
+  CurrentPlatform().device->OpenLink(link);
+  Prefs::SetInt(link, 1);
+  SystemPorting::onOpenMore.Emit();
+}
+
+void PanelMoreGame::Exit() {
+  if (PanelManager::instance) PanelManager::instance->ExitPanel();
+}
+
+}  // namespace tavik

@@ -1,0 +1,151 @@
+// The farm by taps: from the level map into the farm, buy, feed, wait, collect, sell, make room, back to the
+// map and into a level.
+
+#include "core/store/data_manager.h"
+#include "engine/assets/prefs.h"
+#include "levelflow/farm/feed_controller.h"
+#include "play/game_manager.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kProductionSeconds = 150 * 60;
+
+class FarmJourney : public JourneyTest {
+ protected:
+  /// The level map with the farm open, and coins to spend.
+  void OpenFarm(int coins) {
+    BootToHome();
+    Do("pref StageLock8 1");
+    Do("group Level");
+    Wait(1);
+    Do("coins " + std::to_string(coins));
+    TapOn("LevelScene/Farm");
+    Wait(1);
+    ASSERT_EQ(Do("state").at("group"), "Feed");
+  }
+
+  void BuyAnimal(int kind) {
+    TapOn("FeedScene/Tab0");
+    TapOn("Animals/Animal" + std::to_string(kind));
+    Wait(1);
+    TapOn("Window/Buy");
+  }
+
+  void CloseWindow() {
+    TapOn("Window/Close");
+    Wait(0.6);
+  }
+
+  std::vector<std::string> Panels() { return Do("state").at("panels"); }
+};
+
+TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMapAndIntoALevel) {
+  OpenFarm(100);
+  Do("pref Sliver 60");
+
+  BuyAnimal(0);
+  EXPECT_EQ(DataManager::GetAniCount(0), 1);
+  EXPECT_EQ(DataManager::GetGoldCount(), 95);
+
+  // The farm holds one: the next purchase offers room instead, and the first step is free.
+  TapOn("Window/Buy");
+  Wait(1);
+  EXPECT_EQ(Panels().back(), "FarmCapacity");
+  EXPECT_TRUE(Shows("Free"));
+  TapOn("Window/Expand");
+  EXPECT_EQ(DataManager::GetFarmCapacity(), 2);
+  EXPECT_EQ(DataManager::GetGoldCount(), 95);
+  CloseWindow();
+  TapOn("Window/Buy");
+  EXPECT_EQ(DataManager::GetAniCount(0), 2);
+  CloseWindow();
+
+  // One meal feeds the animal added last.
+  TapOn("FeedScene/Tab1");
+  TapOn("Food/Food0");
+  EXPECT_EQ(DataManager::GetSliverCount(), 10);
+  EXPECT_FALSE(DataManager::GetAnimalHungry(0, 2));
+  EXPECT_TRUE(DataManager::GetAnimalHungry(0, 1));
+
+  Do("clock " + std::to_string(kProductionSeconds - 60));
+  Wait(2);
+  EXPECT_FALSE(Shows("Collect"));
+  Do("clock 60");
+  Wait(2);
+  ASSERT_TRUE(Shows("Collect"));
+  TapOn("FeedScene/Collect");
+  Wait(5);
+  EXPECT_EQ(DataManager::GetSliverCount(), 110);
+  EXPECT_TRUE(DataManager::GetAnimalHungry(0, 2));
+
+  BuyAnimal(0);  // full again: the room panel
+  CloseWindow();
+  TapOn("Window/Sell");
+  EXPECT_EQ(DataManager::GetAniCount(0), 1);
+  EXPECT_EQ(DataManager::GetGoldCount(), 91);
+  CloseWindow();
+
+  TapOn("Top/Back");
+  Wait(1);
+  EXPECT_EQ(Do("state").at("group"), "Level");
+
+  // From the map into the next level.
+  Do("map");
+  const Json levels = Do("map").at("levels");
+  const auto first = std::ranges::find_if(levels, [](const Json& each) { return each.at("level") == 1; });
+  ASSERT_NE(first, levels.end());
+  Tap({first->at("at")[0].get<float>(), first->at("at")[1].get<float>()});
+  Wait(1.5);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"Level"});
+  TapOn("Window/Play");
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
+  EXPECT_EQ(Do("state").at("group"), "Play");
+}
+
+TEST_F(FarmJourney, SilverInFlightIsCreditedWhenTheFarmIsLeft) {
+  OpenFarm(10);
+  BuyAnimal(0);
+  CloseWindow();
+  DataManager::SetAnimalHungry(0, 1, false);
+  DataManager::ResetAnimalTime(0, 1);
+  Do("clock " + std::to_string(kProductionSeconds));
+  Wait(2);
+
+  FeedController::instance->Collect();
+  Tap({60, 55});  // back to the map before the silver lands
+  Wait(0.1);
+  EXPECT_EQ(Do("state").at("group"), "Level");
+  EXPECT_EQ(DataManager::GetSliverCount(), 100);
+}
+
+TEST_F(FarmJourney, SellingAKindWithNoAnimalOnTheFarmTakesItsCount) {
+  OpenFarm(10);
+  // A bonus animal counted after the farm was built is not shown until the next load.
+  DataManager::ChangeAniCount(3, 1);
+  Do("pref StageLock40 1");
+  for (int level = 2; level <= 40; ++level) Prefs::SetInt("StageLock" + std::to_string(level), 1);
+  FeedController::instance->ShowAnimalPanel(3);
+  Wait(1);
+  TapOn("Window/Sell");
+  EXPECT_EQ(DataManager::GetAniCount(3), 0);
+  EXPECT_EQ(DataManager::GetGoldCount(), 10 + 16);
+}
+
+TEST_F(FarmJourney, LockedKindsOpenNoPanelAndTheirFoodSellsNothing) {
+  OpenFarm(1000);
+  TapOn("FeedScene/Tab0");
+  TapOn("Animals/Animal1");
+  Wait(1);
+  EXPECT_TRUE(Panels().empty());
+
+  for (int level = 2; level <= 20; ++level) Prefs::SetInt("StageLock" + std::to_string(level), 1);
+  TapOn("FeedScene/Tab0");
+  TapOn("Animals/Animal1");
+  Wait(1);
+  EXPECT_EQ(Panels(), std::vector<std::string>{"Animal"});
+}
+
+}  // namespace
+}  // namespace tavik

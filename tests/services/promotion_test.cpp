@@ -1,0 +1,208 @@
+// The promotion of the maker's other games against a server on this machine, with good and hostile replies.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/prefs.h"
+#include "engine/assets/settings.h"
+#include "levelflow/map/map_offers.h"
+#include "levelflow/older/panel_pause.h"
+#include "platform/picture.h"
+#include "services/promotion/panel_more_game.h"
+#include "services/promotion/promo_list.h"
+#include "support/journey_test.h"
+#include "support/loopback_server.h"
+
+namespace tavik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Promotion;
+
+TEST(PromoList, TakesOnlyWellFormedPackageIds) {
+  const struct {
+    const char* link;
+    std::optional<std::string> id;
+  } cases[] = {
+      {"https://store.example/details?id=com.maker.fish", "com.maker.fish"},
+      {"https://store.example/details?id=com.maker.fish&hl=en", "com.maker.fish"},
+      {"https://store.example/details?id=com.maker.fish \r\n", "com.maker.fish"},
+      {"https://store.example/details?id=../../evil", std::nullopt},
+      {"https://store.example/details?id=com/../../x", std::nullopt},
+      {"https://store.example/details?id=nodots", std::nullopt},
+      {"https://store.example/details?id=com..maker", std::nullopt},
+      {"https://store.example/details?id=1com.maker", std::nullopt},
+      {"https://store.example/details?id=", std::nullopt},
+      {"no equals sign", std::nullopt},
+  };
+  for (const auto& [link, id] : cases) EXPECT_EQ(PackageIdOf(link), id) << link;
+}
+
+TEST(PromoList, FetchesAndOpensOnlyWebAddresses) {
+  EXPECT_TRUE(IsWebAddress("http://127.0.0.1:8080/fish.png"));
+  EXPECT_TRUE(IsWebAddress("HTTPS://store.example/details?id=com.maker.fish"));
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x.example/a", "https://",
+                          "https:///path", "http://a.example/with space", "http://a.example/\nline", ""}) {
+    EXPECT_FALSE(IsWebAddress(bad)) << bad;
+  }
+}
+
+TEST(PromoList, KeepsPicturesInsideTheDataFolder) {
+  const fs::path folder = "/data/player";
+  EXPECT_EQ(CachedPicture(folder, "com.maker.fish"), folder / "com.maker.fishDownLoad.png");
+  EXPECT_EQ(CachedPicture(folder, "com.maker.fish").parent_path(), folder);
+}
+
+TEST(PromoList, ShowsThePairsInTurnAndSkipsTheGamesOwn) {
+  const auto fields = SplitPromoList(
+      "https://s.example/?id=a.one*http://p.example/1.png*https://s.example/?id=b.two*http://p.example/2.png*"
+      "https://s.example/?id=c.three*http://p.example/3.png");
+  ASSERT_EQ(fields.size(), 6u);
+  EXPECT_EQ(NextPair(fields, 0), 1);
+  EXPECT_EQ(NextPair(fields, 1), 2);
+  EXPECT_EQ(NextPair(fields, 3), 1);
+
+  auto own = fields;
+  own[0] = "https://s.example/?id=" + std::string(kOwnPackage);
+  EXPECT_EQ(NextPair(own, 3), 2);
+  EXPECT_EQ(NextPair(SplitPromoList("a*b"), 0), std::nullopt);
+  EXPECT_EQ(PairAt(SplitPromoList("a*b*c"), 2).picture, "");
+}
+
+std::string PngBytes() {
+  const fs::path file = fs::temp_directory_path() / "tavik_promotion_test.png";
+  SavePng(Picture({8, 6}, Pixel{200, 120, 40, 255}), file);
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Promotions : public JourneyTest {
+ protected:
+  void Route(httplib::Server& server) {
+    server.Get("/newgame/bigad.php", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(reply, "text/plain");
+    });
+    server.Get("/ad/new_more/new_more.php", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(moreGames, "text/plain");
+    });
+    server.Get("/ad/get_games_from_cocos2d.php",
+               [this](const httplib::Request&, httplib::Response& response) {
+                 response.set_content(icons, "text/plain");
+               });
+    server.Get("/fish.png", [this](const httplib::Request&, httplib::Response& response) {
+      ++pictureRequests;
+      response.set_content(picture, "image/png");
+    });
+  }
+
+  void Serve(const std::string& list, std::string pictureBytes = PngBytes()) {
+    reply = list;
+    picture = std::move(pictureBytes);
+    Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+    BootToHome();
+    Do("group Main");
+    Wait(2);
+  }
+
+  std::string Link(const std::string& package) { return "https://store.example/details?id=" + package; }
+
+  std::string reply;
+  std::string moreGames;
+  std::string icons;
+  std::string picture;
+  int pictureRequests = 0;
+  LoopbackServer server{[this](httplib::Server& each) { Route(each); }};
+};
+
+TEST_F(Promotions, ShowTheNextGameAndKeepItsPicture) {
+  Serve(Link("com.maker.fish") + "*" + server.Site() + "/fish.png*" + Link("com.maker.bird") + "*" +
+        server.Site() + "/fish.png");
+  EXPECT_TRUE(MapOffers::downloadIsLoaded);
+  EXPECT_EQ(Prefs::GetInt("AdCount"), 1);
+  EXPECT_TRUE(fs::exists(Folder() / "com.maker.fishDownLoad.png"));
+
+  Do("panel Download");
+  Wait(1);
+  TapOn("Window/Get");
+  EXPECT_EQ(platform.device.openedLinks, std::vector<std::string>{Link("com.maker.fish")});
+}
+
+TEST_F(Promotions, SkipHostileAndGarbledReplies) {
+  const struct {
+    std::string list;
+    std::string picture;
+  } replies[] = {
+      {Link("../../../escaped") + "*" + server.Site() + "/fish.png*x*y", PngBytes()},
+      {Link("com.maker.fish") + "*file:///etc/passwd*x*y", PngBytes()},
+      {"javascript:alert(1)?id=com.maker.fish*" + server.Site() + "/fish.png*x*y", PngBytes()},
+      {Link("com.maker.fish") + "*" + server.Site() + "/fish.png*x*y", "this is no picture"},
+      {"short*reply", PngBytes()},
+  };
+  // Each reply in a fresh game of its own.
+  for (const auto& [list, bytes] : replies) {
+    SCOPED_TRACE(list);
+    MapOffers::downloadIsLoaded = false;
+    Serve(list, bytes);
+    EXPECT_FALSE(MapOffers::downloadIsLoaded);
+    EXPECT_FALSE(fs::exists(Folder().parent_path() / "escapedDownLoad.png"));
+    EXPECT_TRUE(platform.device.openedLinks.empty());
+    for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
+      EXPECT_EQ(entry.path().string().find("DownLoad.png"), std::string::npos) << entry.path();
+    }
+    Do("home");
+  }
+}
+
+TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
+  const std::string icon = server.Site() + "/fish.png";
+  std::string list = "  ";
+  for (const char* package : {"com.maker.a", "com.maker.b", "com.maker.c", "com.maker.d", "com.maker.e"}) {
+    list += icon + "*" + Link(package) + "*";
+  }
+  list += icon + "*" + Link(std::string(kOwnPackage)) + "*";
+  list += icon + "*javascript:alert(1)?id=com.maker.f*";
+  list += "file:///etc/passwd*" + Link("com.maker.g") + "\n";
+  moreGames = list;
+  picture = PngBytes();
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Prefs::SetInt(Link("com.maker.b"), 1);  // opened before
+  Do("group Main");
+  Wait(2);
+  EXPECT_TRUE(PanelMoreGame::isLoaded);
+  EXPECT_EQ(PanelPause::moreGameCount, 4);
+
+  Do("panel MoreGame");
+  Wait(1);
+  TapOn("Window/Game0");
+  TapOn("Window/Game0");
+  EXPECT_EQ(PanelPause::moreGameCount, 3) << "a game opened twice counts once";
+  EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
+  EXPECT_EQ(platform.device.openedLinks,
+            (std::vector<std::string>{Link("com.maker.a"), Link("com.maker.a")}));
+}
+
+TEST_F(Promotions, TheMapsIconOpensItsGameAndFetchesNoHostileIcon) {
+  const std::string icon = server.Site() + "/fish.png";
+  icons = "lead*";
+  for (const char* package : {"com.maker.a", "com.maker.b"})
+    icons += "x*" + icon + "*" + Link(package) + "*x*x*";
+  icons += "x*file:///etc/passwd*javascript:alert(1)?id=com.maker.c*x*x*";
+  picture = PngBytes();
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Do("pref StageLock8 1");
+  Do("group Level");
+  Wait(2);
+
+  ASSERT_TRUE(fs::exists(Folder() / "Icon0.png"));
+  TapOn("LevelScene/Promotion");
+  EXPECT_EQ(platform.device.openedLinks, std::vector<std::string>{Link("com.maker.a")});
+  EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
+  for (const auto& entry : fs::directory_iterator(Folder())) {
+    EXPECT_NE(entry.path().filename(), "Icon2.png") << "the hostile game's icon is not fetched";
+  }
+}
+
+}  // namespace
+}  // namespace tavik
