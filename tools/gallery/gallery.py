@@ -26,6 +26,7 @@ MAX_TIP_STEPS = 8
 # A level's deal and its goal banner are over by then.
 SETTLE = 7
 CANVAS = (720, 1280)
+CLOSING_TEXTS = ("Claim", "Collect", "OK", "Continue", "Play On")
 # The bottom banner's height and the rectangle banner's size, at the bottom middle, in canvas units.
 BANNER_HEIGHT = 80
 BOX = (300, 250)
@@ -244,6 +245,22 @@ class Gallery:
                 return card
         return None
 
+    @staticmethod
+    def clear(driver):
+        """Closes what a level opened over the board (a new tool, an offer) with its own button, or else
+        with the back key."""
+        for _ in range(4):
+            state = driver("state")
+            if not state.get("popups") and not state.get("panels"):
+                return
+            buttons = [t for t in driver("targets").get("targets", [])
+                       if t["text"] in CLOSING_TEXTS or t["path"].endswith("/Close")]
+            if buttons:
+                driver(f"tap {buttons[0]['at'][0]} {buttons[0]['at'][1]}")
+            else:
+                driver("back")
+            driver("wait 1")
+
     def strips(self):
         driver = self.fresh()
         driver(f"level {PLAIN_STAGE}")
@@ -271,6 +288,7 @@ class Gallery:
             if not any(c["kind"] == "Key" for c in board.get("table", [])):
                 continue
             driver(f"wait {SETTLE}")
+            self.clear(driver)
             for _ in range(30):
                 board = driver("board")
                 keys = [c for c in board["table"] if c["kind"] == "Key"]
@@ -295,6 +313,7 @@ class Gallery:
         driver = self.fresh()
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
+        self.clear(driver)
         for _ in range(200):
             board = driver("board")
             if not board.get("ok") or board["gameOver"] or not board["table"]:
