@@ -84,6 +84,11 @@ class Gallery:
         driver("map")
         driver("wait 2")
         self.shot(driver, "scene", "map")
+        farm = [t for t in driver("targets").get("targets", []) if t["path"].endswith("/Farm")]
+        if farm:
+            driver(f"tap {farm[0]['at'][0]} {farm[0]['at'][1]}")
+            driver("wait 3")
+            self.shot(driver, "scene", "farm")
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
         self.shot(driver, "scene", "play")
@@ -311,6 +316,8 @@ class Gallery:
 
     def win_strips(self):
         driver = self.fresh()
+        # No full-screen ad between the win and the reward's flight.
+        driver("ads empty")
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
         self.clear(driver)
