@@ -144,6 +144,9 @@ TEST_F(StarChest, TheHomeButtonClaimsWithEnoughStarsAndShowsFullOnceClaimedOut) 
   TapOn("Hud/StarChest");
   EXPECT_EQ(Prefs::GetInt(StarChestEvent::currentStep), 15);  // one star short
   EXPECT_EQ(Player().solitaireData.totalStar, 39);
+  EXPECT_EQ(OpenPopups(), Names{"PopupStarChest"});  // how many stars it needs
+  Back();
+  Wait(0.4);
 
   Player().solitaireData.totalStar = 40;
   const int coins = Player().cointCount;

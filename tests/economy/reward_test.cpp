@@ -67,7 +67,7 @@ TEST_F(RewardPopup, EveryTileLandsOnceWhateverTheTaps) {
   Tap({360, 200});
   Tap({360, 200});
   Back();
-  EXPECT_EQ(OpenPopups(), Names{});
+  EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupReward")));  // the key may ask to quit next
   Wait(0.5);
   EXPECT_EQ(landed, 0);
   Wait(0.2);

@@ -18,6 +18,13 @@ const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",    
 
 class HomeJourney : public JourneyTest {
  protected:
+  /// These journeys go their own way, past the story's lines and the tutorials' steps; the lines' end may
+  /// bring the celebration, and a tutorial after it.
+  void TapOn(const std::string& pathEnd) {
+    SkipStoryAndTutorials(1.5);
+    JourneyTest::TapOn(pathEnd);
+  }
+
   Json HomeRecord() { return Do("state")["player"]["homeDesignData"]; }
   Json Bought() { return HomeRecord()["unlockedRoomData"][0]["boughtItemData"]; }
 
@@ -152,9 +159,9 @@ TEST_F(HomeJourney, TheHudAndTheIconsStepAsideForAPopup) {
   EXPECT_TRUE(PlayShown());
   EXPECT_TRUE(CanTap("items/flowers/icon"));
 
-  Back();  // with no popup, the back key asks to quit, which is not in the game yet
-  Wait(0.2);
-  EXPECT_TRUE(PlayShown());
+  Back();  // with no popup, the back key asks to quit
+  Wait(0.4);
+  EXPECT_EQ(OpenPopups(), Names{"PopupQuitGame"});
 }
 
 TEST_F(HomeJourney, TheRoomIsTakenForTheBlurWithoutItsIcons) {

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "decor/celebration/post_decor_complete_effect.h"
+#include "decor/dialog/dialogue_controller.h"
+#include "decor/dialog/dialogue_view.h"
+#include "decor/tutorial/tutorial_controller.h"
+#include "decor/tutorial/tutorial_manager.h"
 #include "driver/driver.h"
 #include "support/temporary_folder.h"
 
@@ -18,9 +23,38 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
 
   JourneyTest() : Driver({.data = Folder()}) {}
 
+  /// Past a first launch's story and tutorial, which only the journeys about them follow.
   void BootToHome() {
+    BootToStory();
+    SkipStoryAndTutorials();
+  }
+
+  void BootToStory() {
     Boot();
     Wait(3);
+  }
+
+  /// Ends the home's story lines on screen and its tutorials, for good in this scene.
+  void SkipStoryAndTutorials(double afterLines = 0.6) {
+    Node* script = World::Get().Find("/Canvas/Tutorial/Script");
+    Node* story = World::Get().Find("/Canvas/Dialogue");
+    if (!script || !story) return;
+    auto* tutorial = script->Get<TutorialController>();
+    auto* lines = story->Get<DialogueController>();
+    lines->FinishEvent.Disconnect(tutorial);
+    if (lines->view->node().IsActive()) {
+      lines->DialogueFinish();  // before its first line too: the run ends, and nothing of it comes later
+      Wait(afterLines);
+    }
+    if (Node* party = World::Get().Find("/Canvas/Celebration")) {
+      const auto* celebration = party->Get<PostDecorCompleteEffect>();
+      WaitUntil([celebration] { return !celebration->IsPlaying(); }, 30);
+      Wait(0.3);
+    }
+    if (TutorialManager::Instance().currentTask || script->Parent()->IsActive()) {
+      tutorial->SkipTutorial();
+      Wait(0.3);
+    }
   }
 
   /// Runs a command of the driver, which must succeed.

@@ -96,6 +96,18 @@ void ListSounds(Call& call) {
   }
 }
 
+// `record start`, then `record FILE` writes what was heard since, as a WAV file.
+void RunRecord(Call& call) {
+  const std::string what = call.arguments.Rest();
+  RecordingSound& sound = call.driver.platform.sound;
+  if (what == "start") return sound.StartRecording();
+  if (!sound.IsRecording()) throw std::runtime_error("not recording");
+
+  const Recording recording = sound.StopRecording();
+  if (!recording.Save(what)) throw std::runtime_error("can't write " + what);
+  call.answer["seconds"] = recording.Seconds();
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", RunWait},
     {"tap", "X Y", RunTap},
@@ -114,6 +126,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE", SaveShot},
     {"reports", "", ListReports},
     {"sounds", "", ListSounds},
+    {"record", "start|FILE", RunRecord},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_clip_table.h"
+#include "core/audio/audio_manager.h"
 #include "core/player/player_data.h"
 
 namespace tavik::TavikSolitaire {
@@ -49,6 +50,12 @@ void AudioManager::BuildWithoutMusic(Node& node) {
 
 void AudioManager::OnCreate() {
   if (!instance) instance = this;
+}
+
+void AudioManager::Start() {
+  if (!Source(kMusic).Clip()) return;
+  if (const auto& home = ::tavik::AudioManager::instance) home->StopMusic();
+  ChangeBGMVolume();
 }
 
 void AudioManager::Play(SoundName soundName) {

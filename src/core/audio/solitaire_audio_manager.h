@@ -28,6 +28,8 @@ class AudioManager : public Component {
   void ChangeBGMVolume();
 
   void OnCreate() override;
+  /// A player with music of its own plays it in place of the home's.
+  void Start() override;
 
  private:
   AudioSource& Source(int child) const { return *Ref<AudioSource>(node().Child(child).Get<AudioSource>()); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/localization/language_font_table.h"
+#include "engine/assets/asset_misses.h"
 #include "engine/assets/resources.h"
 
 namespace tavik {
@@ -156,7 +157,9 @@ std::optional<std::string> CustomLocalization::Get(std::string_view key, Languag
   if (!column) return std::nullopt;
 
   const auto text = column->texts.find(key);
-  return text == column->texts.end() ? std::nullopt : text->second;
+  if (text != column->texts.end()) return text->second;
+  AssetMisses::Note("text", key);
+  return std::nullopt;
 }
 
 std::optional<std::string> CustomLocalization::GetKey(std::string_view value, LanguageType& language) {

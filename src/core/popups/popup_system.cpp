@@ -144,7 +144,9 @@ void PopupSystem::SetBackBlockerPressedEventOfCurrentPopup(Action backBlockerPre
 }
 
 void PopupSystem::Update() {
-  if (IsShowingPopup() && Input::KeyDown(Key::Back)) backBlocker->Press();
+  if (!IsShowingPopup() || !Input::KeyDown(Key::Back)) return;
+  Input::ConsumeKey(Key::Back);  // one press closes one popup, and asks nothing else in the same frame
+  backBlocker->Press();
 }
 
 void PopupSystem::Reveal(PopupBase& popup) {

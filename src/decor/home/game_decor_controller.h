@@ -11,6 +11,9 @@ namespace tavik {
 
 class CameraSetup;
 class DesignController;
+class DialogueController;
+class PostDecorCompleteEffect;
+class TutorialController;
 class GameUITransitionDirector;
 class PopupBase;
 struct UnlockedRoomData;
@@ -34,6 +37,9 @@ class GameDecorController : public Component {
   Ref<GameUITransitionDirector> uiTransitionDirector;
   Ref<Node> roomParent;       // where the room object is made
   Ref<Text> roomFailureText;  // shown when the room cannot be built
+  Ref<DialogueController> dialogueController;
+  Ref<TutorialController> tutorialController;
+  Ref<PostDecorCompleteEffect> postDecorCompleteEffect;
 
   RoomData* roomData = nullptr;
   /// The saved record of the room on screen; looked up afresh, since unlocking a room moves the records.

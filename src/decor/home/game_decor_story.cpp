@@ -8,11 +8,16 @@
 #include "core/events/event_dispatcher.h"
 #include "core/player/model.h"
 #include "core/popups/popup_system.h"
+#include "decor/celebration/post_decor_complete_effect.h"
+#include "decor/dialog/dialogue_controller.h"
+#include "decor/dialog/story_lines.h"
 #include "decor/home/game_decor_controller.h"
 #include "decor/hud/game_ui_transition_director.h"
 #include "decor/hud/home_popups.h"
 #include "decor/items/design_controller.h"
+#include "decor/music/cloud_store_manager.h"
 #include "decor/rooms/room_data_table.h"
+#include "decor/tutorial/tutorial_controller.h"
 #include "engine/base/random.h"
 #include "play/game_manager.h"
 #include "services/ads/inactivity_interstitial.h"
@@ -54,15 +59,23 @@ void GameDecorController::StartFirstVisit() {
                           Model::Instance().playRoomData.id == PlayerHomeDesignData::kFirstRoomId;
   if (!firstVisit) return;
   ShowStartDialogs();
-  spdlog::info("The first-visit tutorial is not built yet");
+  if (!tutorialController || !dialogueController) return;
+  dialogueController->FinishEvent.Connect(tutorialController.Get(),
+                                          [this] { tutorialController->OnDialogFinish(); });
+  tutorialController->ScheduleFirstTime_EnterLivingRoom(tutorialIconTouchHandler.Get());
 }
 
 void GameDecorController::PlayMusic() {
   AudioManager& audio = AudioManager::Instance();
+  CloudStoreManager& songs = CloudStoreManager::Instance();
+  songs.Initialize();  // the songs of earlier launches load at once, from the data folder
   if (!audio.musicSource || !audio.musicSource->IsPlaying()) {
-    // No song of the collection is chosen yet, so the home plays its own tune, as its scene starts it.
-    audio.Set_BGMusic(audio.GetClip(AudioClipId::DecorMusic));
-    audio.PlayCurrentMusic(false);
+    // The song chosen in the collection, or else the home's own tune.
+    const int chosen = PlayerData::current.collectionData.currentSoundSelected;
+    const bool hasSong =
+        chosen >= 0 && chosen < std::ssize(songs.soundLists) && songs.soundLists[chosen]->soundClip;
+    audio.Set_BGMusic(hasSong ? songs.soundLists[chosen]->soundClip : audio.GetClip(AudioClipId::DecorMusic));
+    audio.PlayCurrentMusic(hasSong);
   }
 
   const PlayerSetting& setting = PlayerData::current.playerSetting;
@@ -89,24 +102,36 @@ void GameDecorController::HandleStartPopups() {
   }
 }
 
-// Story lines. The dialogues are not in the game yet, so none is ever shown.
+// Story lines.
 
 bool GameDecorController::ShowStartDialogs() {
-  spdlog::info("Story dialogues are not built yet: the start lines of room {} wait", roomData->id);
-  return false;
+  const auto& lines = StoryLines::Instance().StartDialogs(roomData->id);
+  if (!dialogueController || lines.empty()) return false;
+  dialogueController->ShowDialogues(lines, kStartDialogsDelay);
+  return true;
 }
 
 bool GameDecorController::ShowEndDialogs() {
-  spdlog::info("Story dialogues are not built yet: the completion lines of room {} wait", roomData->id);
-  return false;
+  const auto& lines = StoryLines::Instance().CompleteDialogs(roomData->id);
+  if (!dialogueController || lines.empty()) return false;
+  dialogueController->ShowDialogues(lines, kEndDialogsDelay);
+  return true;
 }
 
-bool GameDecorController::ShowUnlockItemDialogs(DesignItemView&) {
-  return false;
+bool GameDecorController::ShowUnlockItemDialogs(DesignItemView& item) {
+  AssetBundle* bundle = roomData->GetAssetBundle();
+  if (!dialogueController || !bundle) return false;
+  const std::vector<Dialogue> lines = StoryLines::ItemDialogs(*bundle, GetId(item));
+  if (lines.empty()) return false;
+  dialogueController->ShowDialogues(lines, kUnlockDialogsDelay);
+  return true;
 }
 
 bool GameDecorController::ShowRandomUnlockDialogs() {
-  return false;
+  const Dialogue* line = StoryLines::Instance().RandomUnlockDialogs().GetRandom();
+  if (!dialogueController || !line) return false;
+  dialogueController->ShowDialogues({*line}, kUnlockDialogsDelay);
+  return true;
 }
 
 void GameDecorController::OnItemUnlocked(DesignItemView& item) {
@@ -124,8 +149,15 @@ void GameDecorController::OnItemUnlocked(DesignItemView& item) {
 
   if (!designController->IsAllItemsUnlock()) return;
   ReportRoomUnlock(roomData->id);
-  if (lineShowing || ShowEndDialogs()) return;  // the celebration follows the lines
-  PlayPostDecorCompleteEffect();
+  if (lineShowing) {
+    dialogueController->CombineCurrentWithDialogs(StoryLines::Instance().CompleteDialogs(roomData->id));
+  } else if (!ShowEndDialogs()) {
+    PlayPostDecorCompleteEffect();
+    return;
+  }
+  // The celebration follows the lines, in place of whatever else waited for their end.
+  dialogueController->FinishEvent.Clear();
+  dialogueController->FinishEvent.Connect(this, [this] { PlayPostDecorCompleteEffect(); });
 }
 
 void GameDecorController::PlayPostDecorCompleteEffect() {
@@ -134,8 +166,12 @@ void GameDecorController::PlayPostDecorCompleteEffect() {
   Invoke(kCelebrationHudDelay, [this] {
     if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
   });
-  spdlog::info("The room-complete celebration is not built yet");
-  Invoke(kCelebrationHudDelay + kCelebrationStep, [this] { FinishCelebration(); });
+  if (!postDecorCompleteEffect) {
+    Invoke(kCelebrationHudDelay + kCelebrationStep, [this] { FinishCelebration(); });
+    return;
+  }
+  postDecorCompleteEffect->Setup(items);
+  postDecorCompleteEffect->Play(kCelebrationStep, [this] { FinishCelebration(); });
 }
 
 void GameDecorController::FinishCelebration() {
@@ -144,8 +180,9 @@ void GameDecorController::FinishCelebration() {
   AudioManager::Instance().CrossIn(3).Delay(1.5f);
 
   const int rooms = static_cast<int>(RoomDataTable::Instance().data.size());
-  if (Model::Instance().playRoomData.id < rooms)
-    spdlog::info("The room-completion tutorial is not built yet");
+  if (dialogueController) dialogueController->FinishEvent.Clear();
+  if (Model::Instance().playRoomData.id < rooms && tutorialController)
+    tutorialController->ScheduleFirstTime_CompleteLivingRoom();
 }
 
 }  // namespace tavik

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_misses.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 
@@ -73,6 +74,7 @@ std::optional<fs::path> Resources::TryLocate(std::string_view path) {
   for (const auto* names : {&index.byPath, &index.byStem}) {
     if (const auto found = names->find(key); found != names->end()) return index.folder / found->second;
   }
+  AssetMisses::Note("file", path);
   return std::nullopt;
 }
 

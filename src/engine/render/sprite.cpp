@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_misses.h"
 #include "engine/assets/resources.h"
 #include "engine/render/texture.h"
 #include "platform/gpu.h"
@@ -105,7 +106,9 @@ const Sprite* Sprites::Find(std::string_view name) {
 
   const Atlas& atlas = AtlasOf(key.substr(0, key.rfind('/') + 1));
   const auto found = atlas.sprites.find(key);
-  return found == atlas.sprites.end() ? nullptr : &found->second;
+  if (found != atlas.sprites.end()) return &found->second;
+  AssetMisses::Note("sprite", name);
+  return nullptr;
 }
 
 }  // namespace tavik

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/asset_misses.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 
@@ -26,7 +27,10 @@ const AnimationData* SkeletonAnimation::Find(int track, std::string_view name) c
     return nullptr;
   }
   const AnimationData* animation = skeleton_.Data().FindAnimation(name);
-  if (!animation) spdlog::error("The skeleton has no animation {}", name);
+  if (!animation) {
+    spdlog::error("The skeleton has no animation {}", name);
+    AssetMisses::Note("animation", name);
+  }
   return animation;
 }
 

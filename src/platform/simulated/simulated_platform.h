@@ -3,14 +3,14 @@
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/offscreen_window.h"
 #include "platform/platform.h"
-#include "platform/simulated/silent_sound.h"
+#include "platform/simulated/recording_sound.h"
 #include "platform/simulated/simulated_clock.h"
 #include "platform/simulated/simulated_device.h"
 #include "platform/simulated/simulated_http_client.h"
 
 namespace tavik {
 
-/// The current platform for as long as it exists: real files, but no display, no sound and no real time.
+/// The current platform for as long as it exists: real files, but no display, no speaker and no real time.
 struct SimulatedPlatform {
   SimulatedPlatform(const FileSystem::Path& dataFolder, Clock::Instant now, PixelSize size)
       : clock(now), files(DesktopFileSystem::DefaultAssetFolder(), dataFolder), window(size) {
@@ -28,7 +28,7 @@ struct SimulatedPlatform {
   SimulatedDevice device;
   DesktopFileSystem files;
   SimulatedHttpClient http{device};
-  SilentSound sound{clock};
+  RecordingSound sound{clock};
   OffscreenWindow window;
 };
 

@@ -2,6 +2,7 @@
 #include "core/popups/popup_noti.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
+#include "scenes/home/home_story_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/scenes.h"
@@ -62,6 +63,13 @@ std::vector<PopupSystem::PopupTypeTemplatePair> PopupList() {
       {PopupType::PopupStaminaStore, BuildLivesStore},
       {PopupType::PopupDailyBonus, BuildDailyBonus},
       {PopupType::PopupFreeGemAds, BuildFreeCoinLadder},
+      {PopupType::PopupSetting, BuildSettingsPopup},
+      {PopupType::PopupQuitGame, BuildQuitPopup},
+      {PopupType::PopupLikeFanPage, BuildSocialPopup},
+      {PopupType::PopupStarChest, BuildStarChestInfo},
+      {PopupType::PopupRating, BuildRatingPopup},
+      {PopupType::PopupRequirePlayMatch3, BuildPlayForFlowers},
+      {PopupType::PopupCollection, BuildCollectionPopup},
   };
 }
 

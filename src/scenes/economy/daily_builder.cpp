@@ -91,8 +91,7 @@ void BuildDailyBonus(Node& node) {
                                   Kit::Tone::Green);
   popup.rewardAvailable = waiting.node();
   popup.nextRewardTime = Kit::AddLabel(window.node, "NextGift", "", {0, 185}, {500, 50}, 36);
-  Kit::AddLabel(window.node, "Hint", "A new gift every day. Watch a video for twice the gift.", {0, -385},
-                {560, 40}, 24)
+  Kit::AddLabel(window.node, "Hint", "A new gift every day. A video doubles it.", {0, -385}, {560, 40}, 24)
       .color.a = 0.7f;
 }
 

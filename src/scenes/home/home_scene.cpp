@@ -1,4 +1,6 @@
 #include "core/ui/layers.h"
+#include "decor/celebration/post_decor_complete_effect.h"
+#include "decor/dialog/dialogue_controller.h"
 #include "decor/effects/design_item_effect_controller.h"
 #include "decor/home/camera_setup.h"
 #include "decor/home/game_decor_controller.h"
@@ -6,6 +8,7 @@
 #include "decor/hud/game_ui_transition_director.h"
 #include "decor/items/design_controller.h"
 #include "decor/rooms/room_scroll_page_view.h"
+#include "decor/tutorial/tutorial_controller.h"
 #include "decor/views/edit_room_ui_view.h"
 #include "decor/views/selected_item_info_ui_view.h"
 #include "decor/views/variant_selecting_ui_view.h"
@@ -13,6 +16,7 @@
 #include "economy/effects/flying_coins_controller.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/home/home_builders.h"
+#include "scenes/home/home_story_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/older_builders.h"
 #include "scenes/scenes.h"
@@ -57,6 +61,10 @@ void BuildHomeScene(Node& root) {
   VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
+  PostDecorCompleteEffect& celebration = BuildCelebration(canvas);
+  DialogueController& dialogue = BuildDialoguePanel(canvas);
+  TutorialController& tutorial =
+      BuildTutorial(canvas, {&camera, &currencyBar, &hud, &bubble, &picker, &pager});
 
   Node& control = root.AddChild("GameDecorController");
   auto& design = control.Add<DesignController>();
@@ -80,6 +88,9 @@ void BuildHomeScene(Node& root) {
   decor.uiTransitionDirector = director;
   decor.roomParent = roomParent;
   decor.roomFailureText = failure;
+  decor.dialogueController = dialogue;
+  decor.tutorialController = tutorial;
+  decor.postDecorCompleteEffect = celebration;
 }
 
 }  // namespace tavik

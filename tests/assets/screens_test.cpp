@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "core/loading/solitaire_scene_manager.h"
+#include "core/localization/custom_localization.h"
+#include "core/panels/panel_manager.h"
+#include "core/panels/panel_type.h"
+#include "core/popups/popup_system.h"
+#include "core/popups/popup_type.h"
+#include "engine/assets/asset_misses.h"
+#include "engine/assets/resources.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+#include "support/play_journey.h"
+
+namespace tavik {
+namespace {
+
+using Findings = std::map<std::string, std::set<std::string>>;  // What, and on which screens.
+
+/// Walks every screen that the driver can open. On each it gathers the names that the loaders did not find,
+/// and the labels that reach out of their boxes although they may shrink.
+class Screens : public PlayJourney {
+ protected:
+  void Look(const std::string& where) {
+    for (const std::string& miss : AssetMisses::Take()) misses[miss].insert(where);
+
+    for (const DrawItem& item : DrawOrder()) {
+      const auto* label = dynamic_cast<const Text*>(item.drawable);
+      if (!label || label->PlainText().empty() || item.alpha * label->color.a <= 0) continue;
+      ++labelsLookedAt;
+      if (!label->Overflows()) continue;
+      const TextLayout& layout = label->Layout();
+      const std::string found =
+          fmt::format("{} \"{}\": {:.0f}x{:.0f} at size {:.0f} in a box of {:.0f}x{:.0f}",
+                      label->node().Path(), label->PlainText(), layout.size.x, layout.size.y, layout.fontSize,
+                      label->node().LocalRect().Size().x, label->node().LocalRect().Size().y);
+      overflows[found].insert(where);
+    }
+  }
+
+  void OpenEveryPopup() {
+    std::vector<PopupType> types;
+    for (const auto& [type, made] : PopupSystem::Instance().popupTable) types.push_back(type);
+    for (PopupType type : types) {
+      const std::string name(PopupTypeName(type));
+      Do("popup " + name);
+      Wait(1.5);
+      Look(name);
+      PopupSystem::Instance().CloseAllPopupsImmediately();
+      Wait(0.5);
+    }
+  }
+
+  void EnterEveryPanel() {
+    if (!PanelManager::instance) return;
+    for (int type = 0; type <= static_cast<int>(PanelType::SaleOffBonus); ++type) {
+      const std::string name(PanelTypeName(PanelType{type}));
+      if (!PanelManager::instance->node().Find(name)) continue;
+      Do("panel " + name);
+      Wait(1.5);
+      Look(name);
+      PanelManager::instance->OnLoadScene();
+      Wait(0.5);
+    }
+  }
+
+  void ShowGroup(SceneType group) {
+    SolitaireSceneManager::instance->LoadScene(SolitaireSceneManager::instance->nowScene, group);
+    Wait(2);
+    Look(fmt::format("group {}", static_cast<int>(group)));
+  }
+
+  void WinLevel(int level) {
+    static const auto lines = ReadWinningLines();
+    StartLevel(level);
+    const std::string name = fmt::format("level {}", level);
+    Look(name);
+    for (const std::string& tap : lines.at(level).taps) PlayTap(tap);
+    Wait(3);
+    Look(name + " won");
+    Wait(9);
+    Look(name + " after its win");
+  }
+
+  void Walk() {
+    BootToHome();
+    Look("home");
+    OpenEveryPopup();
+    WinLevel(2);
+    EnterEveryPanel();
+    ShowGroup(SceneType::Level);
+    ShowGroup(SceneType::Feed);
+    ShowGroup(SceneType::Main);
+    WinLevel(3);
+    Do("home");
+    Wait(3);
+    Look("home again");
+    OpenEveryPopup();
+  }
+
+  static void ExpectNone(const Findings& findings) {
+    for (const auto& [what, where] : findings) {
+      ADD_FAILURE() << what << " on " << fmt::format("{}", fmt::join(where, ", "));
+    }
+  }
+
+  Findings misses;
+  Findings overflows;
+  int labelsLookedAt = 0;
+};
+
+TEST_F(Screens, TheLoadersNoteWhatTheyLack) {
+  BootToHome();
+  AssetMisses::Take();
+  EXPECT_FALSE(Sprites::Find("ui/no_such_sprite"));
+  EXPECT_FALSE(Resources::Exists("sound/NoSuchSound"));
+  EXPECT_FALSE(CustomLocalization::Get("NO_SUCH_KEY"));
+  EXPECT_THAT(AssetMisses::Take(),
+              testing::ElementsAre("file sound/NoSuchSound", "sprite ui/no_such_sprite", "text NO_SUCH_KEY"));
+}
+
+TEST_F(Screens, AskForNoSoundSpriteAnimationOrTextThatIsMissing) {
+  Walk();
+  ExpectNone(misses);
+}
+
+TEST_F(Screens, ShowEveryLabelWithinItsBox) {
+  Walk();
+  EXPECT_GT(labelsLookedAt, 100) << "the walk saw the screens";
+  ExpectNone(overflows);
+}
+
+}  // namespace
+}  // namespace tavik

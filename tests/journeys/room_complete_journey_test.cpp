@@ -1,0 +1,72 @@
+// A finished room: its closing lines, the celebration and the tutorial that leads to the next room.
+
+#include <gmock/gmock.h>
+
+#include "core/player/player_data.h"
+#include "support/journey_test.h"
+
+namespace tavik {
+namespace {
+
+const std::vector<std::string> kLivingRoom = {"flowers", "curtains", "sofa",         "rug",      "lamp",
+                                              "plant",   "picture",  "coffee_table", "armchair", "cat_bed"};
+
+class RoomComplete : public JourneyTest {
+ protected:
+  /// Taps through the story's lines on screen, if any.
+  void ListenToTheLines() {
+    Node* story = World::Get().Find("/Canvas/Dialogue/Panel");
+    for (int taps = 0; taps < 40; ++taps) {
+      Wait(1);
+      if (!story || !story->IsActive()) break;
+      Tap({360, 600});
+    }
+  }
+
+  void Buy(const std::string& id) {
+    TapOn("items/" + id + "/icon");
+    TapOn("ItemBubble");
+    Wait(1);
+    TapOn("VariantPicker/Variant0");
+    TapOn("VariantPicker/Apply");
+    Wait(1.5);
+  }
+
+  bool CanTap(const std::string& pathEnd) {
+    const Json targets = Do("targets").at("targets");
+    return std::ranges::any_of(
+        targets, [&](const Json& target) { return target.at("path").get<std::string>().ends_with(pathEnd); });
+  }
+};
+
+TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
+  BootToHome();
+  PlayerData::current.flowerCount = 100;
+  for (const std::string& id : kLivingRoom) {
+    Buy(id);
+    if (id != kLivingRoom.back()) ListenToTheLines();
+  }
+  Wait(1);
+  EXPECT_TRUE(Shows("Well"));  // the cat bed's line, and then the room's closing lines
+  ListenToTheLines();
+
+  Wait(1);
+  EXPECT_TRUE(Shows("Room complete!"));
+  EXPECT_FALSE(CanTap("Hud/Play"));  // the HUD stands aside
+  Wait(20);
+  EXPECT_FALSE(Shows("Room complete!"));
+
+  EXPECT_TRUE(Shows("The living room is done!"));
+  TapOn("Tutorial/Trigger");
+  Wait(1.2);
+  EXPECT_TRUE(Shows("A new room is waiting"));
+  TapOn("Tutorial/Trigger");
+  Wait(3);
+  EXPECT_TRUE(Shows("Tap Enter"));
+  const Names reports = Reports();
+  for (const char* step : {"Room1_End_Tut_1", "Room1_End_Tut_2", "Room1_End_Tut_3"})
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr(step))) << step;
+}
+
+}  // namespace
+}  // namespace tavik
