@@ -52,10 +52,10 @@ void BuildThemeCell(Node& node) {
   auto& cell = node.Add<CollectionPageElement>();
   Image& frame = Kit::AddImage(node, "Frame", "ui/tile", {}, kThemeCell);
   frame.node().Add<Button>().onClick.Connect(&cell, [&cell] { cell.SellectTheme(); });
-  cell.themeImgage = Kit::AddImage(frame.node(), "Picture", "themes/theme_0_mini", {0, 20}, {150, 180});
+  cell.themeImgage = Kit::AddImage(frame.node(), "Picture", "themes/theme_0_mini", {0, 30}, {150, 160});
   cell.themeImgage->preserveAspect = true;
-  cell.themeDes = Kit::AddLabel(frame.node(), "Name", "", {0, -97}, {160, 40}, 24);
-  cell.themeDes->wrap = false;
+  // A long name takes two lines below the picture rather than running past the frame.
+  cell.themeDes = Kit::AddLabel(frame.node(), "Name", "", {0, -84}, {168, 56}, 24);
 
   Node& soon =
       Kit::AddSheet(frame.node(), "ComingSoon", Rgb(0x2b1a0e, 0.6f), {}, kThemeCell - Vec2(16)).node();
