@@ -44,7 +44,10 @@ class Driver:
     def __call__(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError(f"the driver ended (code {self.process.wait()}) at: {command}")
+        answer = json.loads(line)
         if not answer.get("ok"):
             print(f"  {command}: {answer.get('error')}", file=sys.stderr)
         return answer
@@ -398,7 +401,11 @@ def main():
         if section in only:
             print(section, file=sys.stderr)
             method = getattr(gallery, section)
-            method() if section in ("scenes", "tips") else method(catalog)
+            try:
+                method() if section in ("scenes", "tips") else method(catalog)
+            except RuntimeError as error:
+                print(f"  {section}: {error}", file=sys.stderr)
+                gallery.ad_faults.append(f"{section} stopped: {error}")
     if args.strips or "strips" in only:
         print("strips", file=sys.stderr)
         gallery.strips()
