@@ -31,4 +31,7 @@ std::span<const Command> DeviceCommands();
 /// Scenes, popups, panels and the player.
 std::span<const Command> GameCommands();
 
+/// What the game can show, and the player record to show it with.
+std::span<const Command> GalleryCommands();
+
 }  // namespace tavik

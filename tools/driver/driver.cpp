@@ -11,7 +11,7 @@ namespace tavik {
 namespace {
 
 const Command* FindCommand(std::string_view name) {
-  for (const std::span<const Command> table : {DeviceCommands(), GameCommands()}) {
+  for (const std::span<const Command> table : {DeviceCommands(), GameCommands(), GalleryCommands()}) {
     const auto found = std::ranges::find(table, name, &Command::name);
     if (found != table.end()) return &*found;
   }

@@ -15,6 +15,9 @@ constexpr float kLightTurnTime = 4;
 }  // namespace
 
 void PopupTool2::Show() {
+  // The last tool offered until the caller names one, so that one description and its prices show.
+  toolPrice = toolPriceNew;
+  ShowTool();
   coinText->SetText(std::to_string(PlayerData::current.cointCount));
   AnimatedPopup::Show();
 }

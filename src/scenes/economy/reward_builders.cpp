@@ -59,7 +59,9 @@ void BuildRewardPopup(Node& node) {
   popup.darkBgImage = dark;
   dark.node().Add<Button>().onClick.Connect(&popup, [&popup] { popup.PlayCollectItems(); });
 
-  Kit::AddImage(node, "Light", "ui/glow", {0, 20}, {620, 620}).color.a = 0.9f;
+  // Warm rays behind the prizes, with a soft glow at their heart.
+  Kit::AddImage(node, "Rays", "ui/rays", {0, 20}, {680, 680}).color.a = 0.75f;
+  Kit::AddImage(node, "Light", "ui/glow", {0, 20}, {420, 420}).color.a = 0.8f;
   Node& ribbon = Kit::AddImage(node, "Ribbon", "ui/ribbon", {0, 330}, {520, 120}).node();
   Kit::AddHeading(ribbon, "Title", "Rewards", {0, 8}, {370, 80}, 52, Kit::Tone::Rose);
   Text& hint = Kit::AddHeading(node, "Hint", "Tap to collect", {0, -360}, {460, 50}, 34, Kit::Tone::Orange);

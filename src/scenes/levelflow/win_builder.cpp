@@ -65,10 +65,9 @@ void AddRewards(Node& window, UIPopupLevelCompleted& popup) {
 
 void AddProgress(Node& window, UIPopupLevelCompleted& popup) {
   Ref<Text> themeCount;
-  popup.themeprogressFill = AddBar(window, "Theme", "ui/glyph_collection", {0, -105}, themeCount);
+  popup.themeprogressFill = AddBar(window, "Theme", "ui/book", {0, -105}, themeCount);
   popup.themeprogressText = themeCount;
   Node& themes = *window.Find("Theme/Icon");
-  themes.Get<Image>()->color = Rgb(0xc0733a);
   themes.Add<Button>().onClick.Connect(&popup, [&popup] { popup.ShowThemePopup(); });
 
   Ref<Text> chestCount;
