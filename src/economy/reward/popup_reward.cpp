@@ -1,7 +1,5 @@
 #include "economy/reward/popup_reward.h"
 
-#include <ranges>
-
 #include "core/popups/popup_system.h"
 #include "engine/tween/tweens.h"
 
@@ -104,13 +102,14 @@ Routine PopupReward::CollectRoutine(std::vector<Ref<RewardItemController>> upper
   for (const auto& tile : upper) {
     if (tile) tile->SetAsCollectedMode();
   }
-  for (const auto& tile : lower | std::views::reverse) {
-    if (tile) tile->SetAsCollectedMode();
+  for (auto tile = lower.rbegin(); tile != lower.rend(); ++tile) {
+    if (*tile) (*tile)->SetAsCollectedMode();
   }
   for (const auto& tile : upper) {
     if (tile) tile->CollectWithTarget(TargetOf(tile->type), 0);
   }
-  for (const auto& tile : lower | std::views::reverse) {
+  for (auto each = lower.rbegin(); each != lower.rend(); ++each) {
+    const Ref<RewardItemController> tile = *each;
     if (!tile) continue;
     tile->SetAsCollectedMode();
     tile->CollectWithTarget(kToolTarget, 0);
@@ -129,7 +128,7 @@ void PopupReward::ShrinkAll() {
     });
   };
   for (const auto& tile : currencyRewards) shrink(tile);
-  for (const auto& tile : playRewards | std::views::reverse) shrink(tile);
+  for (auto tile = playRewards.rbegin(); tile != playRewards.rend(); ++tile) shrink(*tile);
 }
 
 }  // namespace tavik
