@@ -7,22 +7,17 @@
 #include "economy/older/panel_gold_shop.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/economy/economy_kit.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
 
-constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
 constexpr Vec2 kRowSize = {600, 100};
 constexpr float kRowStep = 106;
 constexpr int kFirstPurchaseItem = 14;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
-  Node& node = panelManager.AddChild(std::string(PanelTypeName(type)));
-  node.SetActive(false);
-  node.Add<CanvasGroup>();
-  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", kShade);
-  return body;
+  return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
 std::string Amount(int coins) {

@@ -18,14 +18,13 @@
 #include "levelflow/older/panel_rate.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/older_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
 
 using Kit::Tone;
 using namespace OlderTexts;
-
-constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
 
 // The native names of the languages, in the flag order.
 const std::array<std::string, 12> kNativeNames = {"English",  "Español",  "Português", "العربية",
@@ -40,18 +39,10 @@ int OlderIndexOfFlag(int flag) {
   return 0;
 }
 
-/// A panel's node, hidden until it is entered, with its body: a shade over what lies behind.
-Node& AddPanelBody(Node& panelManager, const std::string& name) {
-  Node& node = panelManager.AddChild(name);
-  node.SetActive(false);
-  node.Add<CanvasGroup>();
-  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", kShade);
-  return body;
-}
+using OlderPanelKit::AddPanelBody;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
-  return AddPanelBody(panelManager, std::string(PanelTypeName(type)));
+  return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
 Text& Localized(Text& label, const LanguageTexts& texts) {

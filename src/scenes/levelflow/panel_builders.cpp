@@ -5,27 +5,16 @@
 #include "levelflow/menu/panel_quit_level.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 #include "scenes/levelflow/tool_texts.h"
 
 namespace tavik {
 namespace {
 
-// Darkens the board behind a panel.
-constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
-
-/// A panel's node, hidden until it is entered. Its first child is the body that pops in and shrinks,
-/// which is returned: a shade over the board, and what is put on it.
-Node& AddPanelBody(Node& panelManager, const std::string& name) {
-  Node& node = panelManager.AddChild(name);
-  node.SetActive(false);
-  node.Add<CanvasGroup>();
-  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", kShade);
-  return body;
-}
+using OlderPanelKit::AddPanelBody;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
-  return AddPanelBody(panelManager, std::string(PanelTypeName(type)));
+  return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
 /// The light, the picture and the name of each tool, as every booster panel shows them.
