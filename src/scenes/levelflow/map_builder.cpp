@@ -7,12 +7,15 @@
 #include "core/panels/panel_manager.h"
 #include "economy/older_lives/strength.h"
 #include "engine/ui/scroll_view.h"
+#include "levelflow/farm/farm_texts.h"
 #include "levelflow/map/level_button_manager.h"
 #include "levelflow/older/main_screen.h"
+#include "levelflow/older/older_texts.h"
 #include "levelflow/older/scene_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/map_layout.h"
 #include "scenes/levelflow/older_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
@@ -161,7 +164,9 @@ void AddBar(Node& canvas) {
       Kit::AddHeading(*lives.node().Parent(), "Timer", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
   strength.timerText = timer;
   Text& full =
-      Kit::AddHeading(*lives.node().Parent(), "Full", "Full", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
+      OlderPanelKit::Localize(
+          Kit::AddHeading(*lives.node().Parent(), "Full", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose),
+          OlderTexts::kFull);
   strength.fullText = full.node();
 
   Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {40, 0});
@@ -203,7 +208,8 @@ void AddSideIcons(Node& canvas) {
 Node& AddFarmButton(Node& canvas) {
   Node& face = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {0, 0}, {80, 200});
   Kit::AddImage(face, "Barn", "map/farm", {0, 6}, {80, 80});
-  Kit::AddHeading(face, "Caption", "Farm", {0, -58}, {150, 34}, 24, Kit::Tone::Green);
+  OlderPanelKit::Localize(Kit::AddHeading(face, "Caption", "", {0, -58}, {150, 34}, 24, Kit::Tone::Green),
+                          FarmTexts::kFarm);
   face.Find("Barn")->Add<ButtonAni>();
   face.Add<Button>().onClick.Connect([] {
     AudioManager::Play_SFX(AudioClipId::Buttonclick);

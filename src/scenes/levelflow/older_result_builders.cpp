@@ -16,15 +16,10 @@ namespace {
 
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
+constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
+constexpr Vec2 kShareAt{235, 110};
 
-/// The caption follows the stored language.
-Text& Localize(Text& text, const LanguageTexts& texts) {
-  auto& language = text.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  text.SetText(texts[0]);
-  return text;
-}
+using OlderPanelKit::Localize;
 
 Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
                          Vec2 at, Vec2 size = {260, 100}) {
@@ -74,6 +69,11 @@ void BuildPass(Node& panelManager) {
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
+
+  Button& replay = Kit::AddRoundButton(window.node, "EnterLevel", "replay", Kit::Tone::Green, kReplayAt);
+  replay.onClick.Connect(&pass, [&pass] { pass.EnterLevel(); });
+  Button& share = Kit::AddRoundButton(window.node, "Share", "share", Kit::Tone::Blue, kShareAt);
+  share.onClick.Connect(&pass, [&pass] { pass.Share(); });
 }
 
 void BuildRetry(Node& panelManager) {
