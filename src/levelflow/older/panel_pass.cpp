@@ -77,6 +77,10 @@ void PanelPass::OnEnter() {
   ShowPiggyBank();
   canShowParicle = true;
   ShowLevel();
+  if (victory) {
+    victory->Rest();
+    victory->Play();
+  }
 }
 
 void PanelPass::PopInMainButtons() {

@@ -7,6 +7,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levelflow/older/text_effect_victory.h"
 
 namespace tavik {
 
@@ -22,6 +23,7 @@ class PanelPass : public PanelBase {
   Ref<Text> scoreText;
   std::array<Ref<Node>, 3> star;
   bool canShowParicle = false;
+  Ref<TextEffectVictory> victory;  ///< Rises over the window at each entry.
 
   void OnEnter() override;
   void OnExit() override;

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/store/data_manager.h"
+#include "core/ui/ui_utility.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "levelflow/farm/animal_gold_ani.h"
 #include "levelflow/farm/farm_counters.h"
 #include "levelflow/farm/farm_texts.h"
 #include "levelflow/farm/feed_controller.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
@@ -140,7 +142,8 @@ void AddShops(Node& canvas, FeedController& farm) {
                                 kTabsAt + Vec2((tab == 0 ? -1 : 1) * 150, 0), {260, 84});
     farm.buttonImage[tab] = face;
     farm.buttonText[tab] = OlderPanelKit::Localize(
-        Kit::AddHeading(face.node(), "Caption", "", {0, 4}, {220, 56}, 34, Kit::Tone::Orange), *captions[tab]);
+        Kit::AddHeading(face.node(), "Caption", "", {0, 4}, {220, 56}, 34, Kit::Tone::Orange),
+        *captions[tab]);
     Button& button = face.node().Add<Button>();
     if (tab == 0) {
       button.onClick.Connect(&farm, [&farm] { farm.AnimalButton(); });
@@ -153,7 +156,8 @@ void AddShops(Node& canvas, FeedController& farm) {
 }  // namespace
 
 void BuildFarm(Node& feedCanvas) {
-  Kit::AddImage(feedCanvas, "Ground", "farm/ground", {0, 0}, kScreenSize);
+  feedCanvas.Add<CanvasScaler>();
+  Kit::AddImage(feedCanvas, "Ground", "farm/ground", {0, 0}, kScreenSize).node().Add<SetGrassScale>();
   auto& farm = feedCanvas.Add<FeedController>();
 
   Node& pasture = feedCanvas.AddChild("Farm");

@@ -163,10 +163,9 @@ void AddBar(Node& canvas) {
   Text& timer =
       Kit::AddHeading(*lives.node().Parent(), "Timer", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
   strength.timerText = timer;
-  Text& full =
-      OlderPanelKit::Localize(
-          Kit::AddHeading(*lives.node().Parent(), "Full", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose),
-          OlderTexts::kFull);
+  Text& full = OlderPanelKit::Localize(
+      Kit::AddHeading(*lives.node().Parent(), "Full", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose),
+      OlderTexts::kFull);
   strength.fullText = full.node();
 
   Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {40, 0});

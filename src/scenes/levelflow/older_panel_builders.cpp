@@ -9,6 +9,7 @@
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
 #include "levelflow/map/panel_box_bonus.h"
+#include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_help.h"
@@ -45,7 +46,6 @@ Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
-
 Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Tone tone, Vec2 at,
                       Vec2 size = {300, 104}) {
   Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
@@ -54,6 +54,16 @@ Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts
 }
 
 // The pre-level panel.
+
+/// The target's mark stands just before the target's text, whose length each language sets.
+void AddTargetMark(Node& window) {
+  // English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian.
+  constexpr std::array<float, ChangePosByLanguage::kPlaces> kMarkX = {-150, -170, -130, -140, -180, -125,
+                                                                      -130, -125, -125, -135, -135};
+  Image& mark = Kit::AddImage(window, "TargetMark", "ui/star", {kMarkX[0], 72}, {46, 46});
+  auto& place = mark.node().Add<ChangePosByLanguage>();
+  for (int i = 0; i < ChangePosByLanguage::kPlaces; ++i) place.pos[i] = {kMarkX[i], 72, 0};
+}
 
 void BuildLevelPanel(Node& panelManager, PanelType type) {
   const bool hard = type == PanelType::HardLevel;
@@ -65,7 +75,8 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
   if (hard) {
     Node& tag = Kit::AddImage(window.node, "Hard", "flow/button_hard", {0, 290}, {170, 54}).node();
-    OlderPanelKit::Localize(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose), kHard);
+    OlderPanelKit::Localize(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose),
+                            kHard);
     Kit::AddImage(window.node, "Skull", "play/difficulty_2", {-230, 250}, {70, 70}).preserveAspect = true;
   }
 
@@ -78,6 +89,7 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
     panel.star[n] = Kit::AddImage(hollow, "Star", "ui/star", {}, Vec2(kStarSizes[n])).node();
   }
   panel.scoreText = Kit::AddLabel(window.node, "Target", "Target: 0", {0, 70}, {480, 50}, 36);
+  AddTargetMark(window.node);
 
   Kit::AddImage(window.node, "Tray", "ui/inset", {0, -80}, {470, 190});
   panel.toolSlotSprite = {Sprites::Get("ui/tile"), Sprites::Get("ui/tile")};
@@ -301,7 +313,8 @@ void BuildSkin(Node& panelManager) {
     AddCard(window.node, fmt::format("Back{}", b), {-150.0f + 150 * b, 60}, fmt::format("back_{}", b), "", "",
             b == 1 ? 0.0f : (b == 0 ? 8.0f : -8.0f));
   }
-  OlderPanelKit::Localize(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32), kSkinsLine);
+  OlderPanelKit::Localize(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32),
+                          kSkinsLine);
 }
 
 // The reward boxes.
@@ -310,7 +323,8 @@ void BuildBoxChooser(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::BoxBonus);
   auto& panel = body.Parent()->Add<PanelBoxBonus>();
   OlderPanelKit::Localize(Kit::AddRibbon(body, "Reward Box", {0, 300}, 520), kBoxTitle);
-  OlderPanelKit::Localize(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange), kBoxLine);
+  OlderPanelKit::Localize(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange),
+                          kBoxLine);
   Node& row = Kit::AddBox(body, "Boxes", {0, -20}, {600, 240});
   for (int i = 0; i < 3; ++i) {
     panel.light[i] = Kit::AddImage(row, fmt::format("Light{}", i), "ui/rays", {}, {320, 320}).node();
@@ -357,8 +371,8 @@ void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
 Button& AddPriceButton(Node& parent, const std::string& name, const LanguageTexts& caption, int price,
                        Vec2 at) {
   Button& button = Kit::AddButton(parent, name, "", Tone::Orange, at, {460, 100});
-  OlderPanelKit::Localize(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
-            caption);
+  OlderPanelKit::Localize(
+      Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange), caption);
   Kit::AddImage(button.node(), "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(button.node(), "Price", std::to_string(price), {180, 4}, {70, 50}, 34, Tone::Orange);
   return button;
@@ -379,12 +393,14 @@ void BuildLivesShop(Node& panelManager) {
 
   Button& refill = Kit::AddButton(window.node, "Refill", "", Tone::Green, {0, 10}, {460, 100});
   Node& priced = Kit::AddBox(refill.node(), "Price", {}, {460, 100});
-  OlderPanelKit::Localize(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
+  OlderPanelKit::Localize(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green),
+                          kRefill);
   Kit::AddImage(priced, "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(priced, "Cost", std::to_string(DataManager::strengthPrice), {180, 4}, {70, 50}, 34,
                   Tone::Green);
   Node& free = Kit::AddBox(refill.node(), "Free", {}, {460, 100});
-  OlderPanelKit::Localize(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
+  OlderPanelKit::Localize(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green),
+                          kRefill);
   panel.price = priced;
   panel.free = free;
   refill.onClick.Connect(&panel, [&panel] { panel.Buy(); });

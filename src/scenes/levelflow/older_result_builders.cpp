@@ -8,6 +8,7 @@
 #include "levelflow/older/panel_fail.h"
 #include "levelflow/older/panel_pass.h"
 #include "levelflow/older/result_texts.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
@@ -18,6 +19,15 @@ constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
 constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
 constexpr Vec2 kShareAt{235, 110};
+constexpr Vec2 kVictoryAt{0, 495};  // Over the window's ribbon, from where the letters rise.
+constexpr char kVictoryLetters[] = {'v', 'i', 'c', 't', 'o', 'r', 'y'};
+constexpr float kLetterStep = 64;
+constexpr float kNarrowLetterStep = 40;
+constexpr float kVictoryLift = 1;  // in the camera's units
+constexpr float kTwinkleX = 290;
+constexpr float kTwinkleY = 40;
+constexpr float kTwinkleFrame = 0.15f;
+constexpr int kVictoryOrder = 5;
 
 using OlderPanelKit::Localize;
 
@@ -26,6 +36,38 @@ Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTe
   Button& button = Kit::AddButton(parent, name, texts[0], tone, at, size);
   Localize(*button.node().Child(0).Get<Text>(), texts);
   return button;
+}
+
+/// The lettering over the window, with a twinkle at each end.
+TextEffectVictory& AddVictoryLettering(Node& panel) {
+  Node& lettering = Kit::AddBox(panel, "Victory", kVictoryAt, {560, 100});
+  auto& effect = lettering.Add<TextEffectVictory>();
+  effect.liftMagnitude = kVictoryLift;
+  const auto step = [](char letter) { return letter == 'i' ? kNarrowLetterStep : kLetterStep; };
+  float width = 0;
+  for (const char each : kVictoryLetters) width += step(each);
+  float x = -width / 2;
+  for (std::size_t i = 0; i < std::size(kVictoryLetters); ++i) {
+    Node& letter = lettering.AddChild(fmt::format("Letter{}", i));
+    letter.SetLocalPosition(x + step(kVictoryLetters[i]) / 2, 0);
+    x += step(kVictoryLetters[i]);
+    const Sprite* sprite = Sprites::Get(fmt::format("flow/victory_{}", kVictoryLetters[i]));
+    letter.AddChild("Sprite").Add<SpriteRenderer>(sprite, 1.0f);
+    effect.characters.emplace_back(&letter);
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& twinkle = lettering.AddChild(side < 0 ? "TwinkleLeft" : "TwinkleRight");
+    twinkle.SetLocalPosition(side * kTwinkleX, kTwinkleY);
+    auto& frames = twinkle.Add<SpriteAni>();
+    frames.spriteRenderer = twinkle.Add<SpriteRenderer>(Sprites::Get("particles/sparkle"), 1.0f);
+    for (const char* name : {"particles/sparkle", "particles/star", "particles/soft_dot", "particles/star"})
+      frames.sprite.push_back(Sprites::Get(name));
+    frames.time = kTwinkleFrame;
+  }
+  auto& layer = lettering.Add<SetLayer>();
+  layer.layerName = "Panel";
+  layer.sortingOrder = kVictoryOrder;
+  return effect;
 }
 
 void BuildPass(Node& panelManager) {
@@ -69,6 +111,7 @@ void BuildPass(Node& panelManager) {
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
+  pass.victory = AddVictoryLettering(*body.Parent());  // Beside the body, which grows in from nothing.
 
   Button& replay = Kit::AddRoundButton(window.node, "EnterLevel", "replay", Kit::Tone::Green, kReplayAt);
   replay.onClick.Connect(&pass, [&pass] { pass.EnterLevel(); });
