@@ -1,5 +1,7 @@
 #include "economy/older/panel_gold_shop.h"
 
+#include "economy/older/older_offers.h"
+
 #include <fmt/format.h>
 
 #include "core/audio/audio_manager.h"
@@ -175,6 +177,7 @@ void PanelGoldShop::ShowPiggyBank() {
 }
 
 void PanelGoldShop::OpenPiggyBank() {
+  PanelPiggyBank::showText = {true, false, false};
   PanelManager::instance->EnterPanel(PanelType::PiggyBank);
 }
 
