@@ -1,7 +1,5 @@
 #include "economy/older/panel_gold_shop.h"
 
-#include "economy/older/older_offers.h"
-
 #include <fmt/format.h>
 
 #include "core/audio/audio_manager.h"
@@ -13,6 +11,7 @@
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "economy/older/gold_shop_packs.h"
+#include "economy/older/older_offers.h"
 #include "economy/reward/popup_reward.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/world.h"
