@@ -15,7 +15,7 @@ constexpr float kLeanPerPlace = 5;
 }  // namespace
 
 float TextEffectVictory::LiftAngle(int index, int count) {
-  return kUpright - kLeanPerPlace * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
+  return kUpright + kLeanPerPlace * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
 }
 
 void TextEffectVictory::OnCreate() {

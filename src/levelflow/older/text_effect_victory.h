@@ -29,8 +29,8 @@ class TextEffectVictory : public Component {
   float liftMagnitudeWorldSpace = 0;
   std::vector<CharacterProperty> CharacterProps;
 
-  /// Degrees from the x axis that letter `index` of `count` rises at: straight up in the middle, 5 more
-  /// for each place towards the first letter and 5 less towards the last.
+  /// Degrees from the x axis that letter `index` of `count` rises at: straight up in the middle, leaning 5
+  /// a place away from it, the first letters towards larger x and the last towards smaller x.
   static float LiftAngle(int index, int count);
 
   void OnCreate() override;

@@ -25,9 +25,8 @@ void BuildMainScreen(Node& canvas) {
   Node& title = canvas.AddChild("Title");
   title.Stretch();
   auto& screen = title.Add<UI_MainSceneAni>();
-  // Every way into the card scene goes on to the map or a level at once, so the title is only seen when the
-  // scene is loaded bare; there it waits for a press rather than switching screens by itself.
-  screen.autoPress = false;
+  // Every way into the card scene goes on to the map or a level at once, and the title presses Play by
+  // itself only while it is still shown: so it does so only when the scene is loaded bare.
   Kit::AddImage(title, "Logo", "title/logo", {0, 300});
   Button& play = Kit::AddButton(title, "Play", "Play", Kit::Tone::Green, {0, -300}, {340, 120});
   play.onClick.Connect(&screen, [&screen] { screen.PlayButton(); });
