@@ -77,9 +77,17 @@ void PanelPass::OnEnter() {
   ShowPiggyBank();
   canShowParicle = true;
   ShowLevel();
-  if (victory) {
-    victory->Rest();
-    victory->Play();
+  RaiseVictory();
+}
+
+void PanelPass::RaiseVictory() {
+  const int shown = LanguageIndex();
+  for (int language = 0; language < kLanguageCount; ++language) {
+    if (victory[language]) victory[language]->node().SetActive(language == shown);
+  }
+  if (TextEffectVictory* lettering = victory[shown].Get()) {
+    lettering->Rest();
+    lettering->Play();
   }
 }
 

@@ -20,9 +20,10 @@ constexpr int kTargetSlots = 4;
 constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
 constexpr Vec2 kShareAt{235, 110};
 constexpr Vec2 kVictoryAt{0, 495};  // Over the window's ribbon, from where the letters rise.
-constexpr char kVictoryLetters[] = {'v', 'i', 'c', 't', 'o', 'r', 'y'};
 constexpr float kLetterStep = 64;
 constexpr float kNarrowLetterStep = 40;
+constexpr float kWideLetterStep = 92;
+constexpr float kWordStep = 180;
 constexpr float kVictoryLift = 1;  // in the camera's units
 constexpr float kTwinkleX = 290;
 constexpr float kTwinkleY = 40;
@@ -38,25 +39,59 @@ Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTe
   return button;
 }
 
-/// The lettering over the window, with a twinkle at each end.
-TextEffectVictory& AddVictoryLettering(Node& panel) {
-  Node& lettering = Kit::AddBox(panel, "Victory", kVictoryAt, {560, 100});
+/// The lettering's word in each language of `kLanguageOrder`: the name of its sprites, and for each letter
+/// how wide a step it takes: n a letter, i a narrow one, w a wide sign, W a whole word whose letters join.
+struct VictoryWord {
+  const char* code;
+  std::string_view steps;
+};
+constexpr VictoryWord kVictoryWords[kLanguageCount] = {
+    {"en", "ninnnnn"},  {"es", "ninnnnin"}, {"pt", "ninnnin"}, {"ar", "W"},
+    {"fr", "ninnninn"}, {"ja", "ww"},       {"de", "ninn"},    {"ko", "ww"},
+    {"zh", "ww"},       {"hi", "W"},        {"ru", "nnnnnn"},  {"it", "ninnnnin"},
+};
+
+float LetterStep(char kind) {
+  switch (kind) {
+    case 'i':
+      return kNarrowLetterStep;
+    case 'w':
+      return kWideLetterStep;
+    case 'W':
+      return kWordStep;
+    default:
+      return kLetterStep;
+  }
+}
+
+TextEffectVictory& AddLettering(Node& parent, const VictoryWord& word) {
+  Node& lettering = Kit::AddBox(parent, word.code, {}, {560, 100});
+  lettering.SetActive(false);
   auto& effect = lettering.Add<TextEffectVictory>();
   effect.liftMagnitude = kVictoryLift;
-  const auto step = [](char letter) { return letter == 'i' ? kNarrowLetterStep : kLetterStep; };
   float width = 0;
-  for (const char each : kVictoryLetters) width += step(each);
+  for (const char kind : word.steps) width += LetterStep(kind);
   float x = -width / 2;
-  for (std::size_t i = 0; i < std::size(kVictoryLetters); ++i) {
+  for (std::size_t i = 0; i < word.steps.size(); ++i) {
     Node& letter = lettering.AddChild(fmt::format("Letter{}", i));
-    letter.SetLocalPosition(x + step(kVictoryLetters[i]) / 2, 0);
-    x += step(kVictoryLetters[i]);
-    const Sprite* sprite = Sprites::Get(fmt::format("flow/victory_{}", kVictoryLetters[i]));
+    letter.SetLocalPosition(x + LetterStep(word.steps[i]) / 2, 0);
+    x += LetterStep(word.steps[i]);
+    const Sprite* sprite = Sprites::Get(fmt::format("flow/victory_{}_{}", word.code, i));
     letter.AddChild("Sprite").Add<SpriteRenderer>(sprite, 1.0f);
     effect.characters.emplace_back(&letter);
   }
+  return effect;
+}
+
+/// The lettering over the window in every language, of which the pass panel shows the stored one, with a
+/// twinkle at each end.
+void AddVictoryLettering(Node& panel, PanelPass& pass) {
+  Node& victory = Kit::AddBox(panel, "Victory", kVictoryAt, {560, 100});
+  for (int language = 0; language < kLanguageCount; ++language) {
+    pass.victory[language] = AddLettering(victory, kVictoryWords[language]);
+  }
   for (const float side : {-1.0f, 1.0f}) {
-    Node& twinkle = lettering.AddChild(side < 0 ? "TwinkleLeft" : "TwinkleRight");
+    Node& twinkle = victory.AddChild(side < 0 ? "TwinkleLeft" : "TwinkleRight");
     twinkle.SetLocalPosition(side * kTwinkleX, kTwinkleY);
     auto& frames = twinkle.Add<SpriteAni>();
     frames.spriteRenderer = twinkle.Add<SpriteRenderer>(Sprites::Get("particles/sparkle"), 1.0f);
@@ -64,10 +99,9 @@ TextEffectVictory& AddVictoryLettering(Node& panel) {
       frames.sprite.push_back(Sprites::Get(name));
     frames.time = kTwinkleFrame;
   }
-  auto& layer = lettering.Add<SetLayer>();
+  auto& layer = victory.Add<SetLayer>();
   layer.layerName = "Panel";
   layer.sortingOrder = kVictoryOrder;
-  return effect;
 }
 
 void BuildPass(Node& panelManager) {
@@ -111,7 +145,7 @@ void BuildPass(Node& panelManager) {
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
-  pass.victory = AddVictoryLettering(*body.Parent());  // Beside the body, which grows in from nothing.
+  AddVictoryLettering(*body.Parent(), pass);  // beside the body, which grows in from nothing
 
   Button& replay = Kit::AddRoundButton(window.node, "EnterLevel", "replay", Kit::Tone::Green, kReplayAt);
   replay.onClick.Connect(&pass, [&pass] { pass.EnterLevel(); });
