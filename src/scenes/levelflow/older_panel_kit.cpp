@@ -27,6 +27,13 @@ Text& Localize(Text& text, const LanguageTexts& texts) {
   return text;
 }
 
+Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
+                          Vec2 at, Vec2 size) {
+  Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
+  Localize(*button.node().Find("Caption")->Get<Text>(), caption);
+  return button;
+}
+
 Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,
                      Button*& button, Vec2 size) {
   button = &Kit::AddButton(parent, name, "", tone, at, size);

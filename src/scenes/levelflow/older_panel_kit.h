@@ -17,6 +17,10 @@ Node& AddPanelBody(Node& panelManager, const std::string& name);
 /// Makes `text` follow the stored language, from one text for each language of `kLanguageOrder`.
 Text& Localize(Text& text, const LanguageTexts& texts);
 
+/// A button whose caption follows the stored language.
+Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
+                          Vec2 at, Vec2 size = {300, 104});
+
 /// A button with a picture and a price beside it.
 Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,
                      Button*& button, Vec2 size = {240, 100});
