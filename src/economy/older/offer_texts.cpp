@@ -84,6 +84,11 @@ const LanguageTexts kBigGift = {"Big gift",    "Gran regalo", "Presentão",     
 const LanguageTexts kBonus = {"Bonus!", "¡Bonus!", "Bônus!", "مكافأة!", "Bonus !", "ボーナス！",
                               "Bonus!", "보너스!", "獎勵！", "बोनस!",   "Бонус!",  "Bonus!"};
 
+const LanguageTexts kNew = {"New", "Nuevo", "Novo", "جديد", "Nouveau", "NEW",
+                            "Neu", "신규",  "新",   "नया",  "Новое",   "Nuovo"};
+const LanguageTexts kCancel = {"Cancel",    "Cancelar", "Cancelar", "إلغاء",  "Annuler", "キャンセル",
+                               "Abbrechen", "취소",     "取消",     "रद्द करें", "Отмена",  "Annulla"};
+
 const LanguageTexts kAllBoostersTwice = {"all boosters x2",      "todos los potenciadores x2",
                                          "todos os reforços x2", "كل المعززات x2",
                                          "tous les bonus x2",    "全ブースター x2",

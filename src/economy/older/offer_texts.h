@@ -27,6 +27,8 @@ extern const LanguageTexts kCoinShop;
 extern const LanguageTexts kFirstPurchase;
 extern const LanguageTexts kBigGift;
 extern const LanguageTexts kBonus;
+extern const LanguageTexts kNew;
+extern const LanguageTexts kCancel;
 
 /// What a coin pack adds: {0} stands for a count.
 extern const LanguageTexts kAllBoostersTwice;
