@@ -268,13 +268,24 @@ TEST_F(OlderPanels, TheMapsPiggyBankBadgeShowsAFullBankAndOpensItWithItsFirstTip
   EXPECT_FALSE(badge.gold->IsActive());
   EXPECT_TRUE(Panels().empty());
 
+  const PanelPiggyBank& bank = Panel<PanelPiggyBank>("PiggyBank");
+  const auto showsFirstTipOnly = [&] {
+    ASSERT_EQ(Panels().back(), "PiggyBank");
+    EXPECT_TRUE(bank.TextGo[0]->IsActive());
+    EXPECT_FALSE(bank.TextGo[1]->IsActive());
+    EXPECT_EQ(PanelPiggyBank::showText, (std::array<bool, 3>{}));
+  };
   TapOn("PiggyBank/Icon");
   Wait(1);
-  ASSERT_EQ(Panels().back(), "PiggyBank");
-  const PanelPiggyBank& bank = Panel<PanelPiggyBank>("PiggyBank");
-  EXPECT_TRUE(bank.TextGo[0]->IsActive());
-  EXPECT_FALSE(bank.TextGo[1]->IsActive());
-  EXPECT_EQ(PanelPiggyBank::showText, (std::array<bool, 3>{}));
+  showsFirstTipOnly();
+
+  // The coin shop's piggy bank opens the same way.
+  TapOn("PiggyBank/Body/Window/Close");
+  Wait(1);
+  Enter("GoldShop");
+  TapOn("GoldShop/Body/Window/PiggyBank/Piggy");
+  Wait(1);
+  showsFirstTipOnly();
 }
 
 TEST_F(OlderPanels, TheSaleBadgeStartsTheSaleAgainOnceAtLevelThirtyForAPlayerWhoNeverBought) {

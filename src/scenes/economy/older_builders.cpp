@@ -45,7 +45,9 @@ Node& AddRow(Node& parent, const std::string& name, const char* look, float y) {
 
 void AddPiggyStrip(Node& window, PanelGoldShop& shop, float y) {
   Node& row = AddRow(window, "PiggyBank", "shop/row", y);
-  Kit::AddImage(row, "Piggy", "shop/piggy", {-230, 4}, {110, 88}).preserveAspect = true;
+  Image& piggy = Kit::AddImage(row, "Piggy", "shop/piggy", {-230, 4}, {110, 88});
+  piggy.preserveAspect = true;
+  piggy.node().Add<Button>().onClick.Connect(&shop, [&shop] { shop.OpenPiggyBank(); });  // what the bank is
   Kit::AddLanguageLabel(row, "Caption", OfferTexts::kPiggyBank, {-75, 22}, {200, 40}, 28);
   shop.piggyBankGoldCountText =
       Kit::AddHeading(row, "Saved", "0", {-75, -20}, {200, 44}, 38, Kit::Tone::Orange);
