@@ -32,11 +32,11 @@ constexpr int kVictoryOrder = 5;
 
 using OlderPanelKit::Localize;
 
+constexpr Vec2 kCaptionButton{260, 100};
+
 Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
-                         Vec2 at, Vec2 size = {260, 100}) {
-  Button& button = Kit::AddButton(parent, name, texts[0], tone, at, size);
-  Localize(*button.node().Child(0).Get<Text>(), texts);
-  return button;
+                         Vec2 at, Vec2 size = kCaptionButton) {
+  return OlderPanelKit::AddLanguageButton(parent, name, texts, tone, at, size);
 }
 
 /// The lettering's word in each language of `kLanguageOrder`: the name of its sprites, and for each letter
@@ -64,6 +64,13 @@ float LetterStep(char kind) {
   }
 }
 
+/// The lettering's sprites lie in front of the panels' canvas.
+void AddPanelLayer(Node& node) {
+  auto& layer = node.Add<SetLayer>();
+  layer.layerName = "Panel";
+  layer.sortingOrder = kVictoryOrder;
+}
+
 TextEffectVictory& AddLettering(Node& parent, const VictoryWord& word) {
   Node& lettering = Kit::AddBox(parent, word.code, {}, {560, 100});
   lettering.SetActive(false);
@@ -80,6 +87,7 @@ TextEffectVictory& AddLettering(Node& parent, const VictoryWord& word) {
     letter.AddChild("Sprite").Add<SpriteRenderer>(sprite, 1.0f);
     effect.characters.emplace_back(&letter);
   }
+  AddPanelLayer(lettering);  // when the lettering is first shown
   return effect;
 }
 
@@ -99,9 +107,7 @@ void AddVictoryLettering(Node& panel, PanelPass& pass) {
       frames.sprite.push_back(Sprites::Get(name));
     frames.time = kTwinkleFrame;
   }
-  auto& layer = victory.Add<SetLayer>();
-  layer.layerName = "Panel";
-  layer.sortingOrder = kVictoryOrder;
+  AddPanelLayer(victory);
 }
 
 void BuildPass(Node& panelManager) {
