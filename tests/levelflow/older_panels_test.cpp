@@ -344,9 +344,9 @@ TEST_F(OlderPanels, TheFarmAndThePreLevelPanelSpeakTheStoredLanguage) {
 TEST_F(OlderPanels, TheDriverOpensWindowsByTheirClassNames) {
   OnTheMap();
   const std::pair<const char*, const char*> panels[] = {
-      {"PanelPass", "Pass"},         {"PanelRetry", "Retry"},         {"PanelFail", "Fail"},
-      {"PanelContinue", "Continue"}, {"PanelSpin", "Spin"},           {"PanelRate", "PanelRate"},
-      {"PanelSkin", "Skin"},         {"PanelToolShop2", "ToolShop2"}, {"PanelLivesShop", "PanelLivesShop"}};
+      {"PanelPass", "Pass"},         {"PanelRetry", "Retry"},       {"PanelFail", "Fail"},
+      {"PanelContinue", "Continue"}, {"PanelSpin", "Spin"},         {"PanelRate", "PanelRate"},
+      {"PanelSkin", "Skin"},         {"PanelToolShop", "ToolShop"}, {"PanelLivesShop", "PanelLivesShop"}};
   for (const auto& [name, node] : panels) {
     Do(std::string("panel ") + name);
     Wait(0.6);
