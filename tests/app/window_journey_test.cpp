@@ -51,7 +51,8 @@ constexpr PixelRect kWholeWindow{0, 0, 720, 1280};
 constexpr PixelRect kScore{45, 65, 135, 55};
 constexpr PixelRect kHandCount{255, 1012, 50, 44};
 constexpr PixelSize kCardSize{80, 110};
-constexpr double kLitAlike = 25;  // grey levels over a card: its suit may differ, not whether it is lit
+constexpr double kScreenAlike = 4;  // over the whole window, where only the scenery moves
+constexpr double kLitAlike = 45;    // grey levels over a card: its suit may differ, not whether it is lit
 
 bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -106,8 +107,8 @@ class WindowJourney : public PlayJourney {
         ":" + std::string(number, std::strchr(number, '\n') ? std::strchr(number, '\n') : number + length);
   }
 
-  /// Starts the program on the display and waits for its home.
-  void StartGame() {
+  /// Starts the program on the display and waits for its home, and for it to take clicks unless told not to.
+  void StartGame(bool clicks = true) {
     const fs::path program =
         DesktopFileSystem::DefaultAssetFolder().parent_path() / "bin" / "tavik-solitaire";
     log_ = Folder() / ("game" + std::to_string(++starts_) + ".log");
@@ -125,7 +126,7 @@ class WindowJourney : public PlayJourney {
     ASSERT_TRUE(game_->Running()) << Read(log_);
     window_ = XdoTool("search --sync --name '" + std::string(kWindowTitle) + "'");
     ASSERT_FALSE(window_.empty());
-    Sleep(kBootSeconds);
+    if (clicks) Sleep(kBootSeconds);
   }
 
   void EndGame() {
@@ -133,12 +134,15 @@ class WindowJourney : public PlayJourney {
     game_.reset();
   }
 
-  /// Clicks what the driver reaches at a path ending like this, in both games.
+  /// Clicks what the driver reaches at a path ending like this, in both games, once the window shows what
+  /// the driver shows or a while has passed.
   void Click(
       const std::string& pathEnd, const std::function<void()>& settle = [] {}) {
     const Json targets = Do("targets").at("targets");
     for (const Json& target : targets) {
       if (!target.at("path").get<std::string>().ends_with(pathEnd)) continue;
+      const Picture driver = Capture();
+      WaitFor([&] { return Unlikeness(Grab(), driver, kWholeWindow) < kScreenAlike; }, kUntakenSeconds);
       return ClickAt(target.at("at"), {.regions = {kWholeWindow}}, [&] {
         Wait(kScreenAnswer);
         settle();
@@ -241,6 +245,7 @@ class WindowJourney : public PlayJourney {
                     : move == "boss" ? board.at("at").at("boss")
                                      : CardAt(move).at("at");
     ASSERT_TRUE(at.is_array()) << move << " cannot be played: " << board;
+    Wait(kTutorialStep);
     AwaitLitCard(at);
     ClickAt(at, {.regions = {move == "draw" ? kHandCount : kScore}, .exact = true}, settle);
   }
@@ -252,11 +257,6 @@ class WindowJourney : public PlayJourney {
                          kCardSize.width, kCardSize.height};
     const Picture driver = Capture();
     WaitFor([&] { return Unlikeness(Grab(), driver, card) < kLitAlike; }, kUntakenSeconds);
-  }
-
-  void SettleMove() {
-    Settle();
-    Wait(kTutorialStep);
   }
 
   void WaitForPopup(const std::string& name) {
@@ -344,7 +344,7 @@ TEST_F(WindowJourney, ANewPlayerWinsTheFirstLevelByMouseAndFindsItAtTheNextStart
   // Level 1 teaches itself: its tutorial lights one card at a time, and the stored winning line takes them.
   const std::vector<std::string> moves = ReadWinningLines().at(1).taps;
   for (std::size_t i = 0; i + 1 < moves.size(); ++i)
-    ASSERT_NO_FATAL_FAILURE(PlayMove(moves[i], [this] { SettleMove(); }));
+    ASSERT_NO_FATAL_FAILURE(PlayMove(moves[i], [this] { Settle(); }));
   ASSERT_NO_FATAL_FAILURE(PlayMove(moves.back(), [this] {
     WaitForPopup("PopupGameWin");
     Wait(kWinPopupSettles);
@@ -362,7 +362,7 @@ TEST_F(WindowJourney, ANewPlayerWinsTheFirstLevelByMouseAndFindsItAtTheNextStart
   ASSERT_NO_FATAL_FAILURE(EndGame());
 
   // The next start finds the win, its flower and its coins, as the driver holds them.
-  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_NO_FATAL_FAILURE(StartGame(false));
   ASSERT_NO_FATAL_FAILURE(EndGame());
   const Json saved = SavedPlayer();
   const Json expected = Do("state").at("player");
