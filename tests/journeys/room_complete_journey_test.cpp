@@ -62,10 +62,23 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   EXPECT_TRUE(Shows("A new room is waiting"));
   TapOn("Tutorial/Trigger");
   Wait(3);
+  EXPECT_TRUE(Shows("Kitchen"));  // the pager has turned to the next room
   EXPECT_TRUE(Shows("Tap Enter"));
   const Names reports = Reports();
   for (const char* step : {"Room1_End_Tut_1", "Room1_End_Tut_2", "Room1_End_Tut_3"})
     EXPECT_THAT(reports, testing::Contains(testing::HasSubstr(step))) << step;
+
+  // In through the tutorial's last step, to the new room's gift.
+  TapOn("Tutorial/Trigger");
+  Wait(3);
+  const Json player = Do("state")["player"];
+  EXPECT_EQ(player["homeDesignData"]["currentRoomId"], 2);
+  ASSERT_EQ(OpenPopups(), Names{"PopupNewRoomReward"});
+  const int coins = player["cointCount"];
+  TapOn("Window/Claim");
+  Wait(1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], coins + 2000);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupReward"));
 }
 
 }  // namespace
