@@ -51,10 +51,11 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   ListenToTheLines();
 
   Wait(1);
-  EXPECT_TRUE(Shows("Room complete!"));
+  const Node& banner = *World::Get().Find("/Camera/Celebration/Banner");
+  EXPECT_TRUE(banner.IsActive());
   EXPECT_FALSE(CanTap("Hud/Play"));  // the HUD stands aside
   Wait(20);
-  EXPECT_FALSE(Shows("Room complete!"));
+  EXPECT_FALSE(banner.IsActive());
 
   EXPECT_TRUE(Shows("The living room is done!"));
   TapOn("Tutorial/Trigger");

@@ -61,7 +61,7 @@ void BuildHomeScene(Node& root) {
   VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
-  PostDecorCompleteEffect& celebration = BuildCelebration(canvas);
+  PostDecorCompleteEffect& celebration = BuildCelebration(canvas, camera);
   DialogueController& dialogue = BuildDialoguePanel(canvas);
   TutorialController& tutorial =
       BuildTutorial(canvas, {&camera, &currencyBar, &hud, &bubble, &picker, &pager});
