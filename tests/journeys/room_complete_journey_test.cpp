@@ -82,5 +82,30 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupReward"));
 }
 
+TEST_F(RoomComplete, LeadsOnEvenWhenTheFirstVisitsTutorialWasLeftBeforeItShowed) {
+  BootToStory();  // the opening lines wait, and the first tutorial with them
+  Json bought = Json::array();
+  for (const std::string& id : kLivingRoom) {
+    if (id != kLivingRoom.back())
+      bought.push_back({{"id", id}, {"variantIndex", 0}, {"variantUnlockedBits", 1}});
+  }
+  Do("player " +
+     Json{{"flowerCount", 20},
+          {"homeDesignData",
+           {{"currentRoomId", 1},
+            {"unlockedRoomData", {{{"roomId", 1}, {"enterTimeCount", 3}, {"boughtItemData", bought}}}}}}}
+         .dump());
+  Do("home");  // the scene goes before its tutorial ever showed
+  Wait(3);
+
+  Buy(kLivingRoom.back());
+  ListenToTheLines();
+  Wait(1);
+  ListenToTheLines();
+  Wait(22);
+  EXPECT_TRUE(Shows("The living room is done!"));
+  EXPECT_TRUE(CanTap("Tutorial/Trigger"));
+}
+
 }  // namespace
 }  // namespace tavik
