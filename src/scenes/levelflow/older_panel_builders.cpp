@@ -40,24 +40,11 @@ int OlderIndexOfFlag(int flag) {
 }
 
 using OlderPanelKit::AddPanelBody;
+using OlderPanelKit::AddTextButton;
+using OlderPanelKit::Localized;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
-}
-
-Text& Localized(Text& label, const LanguageTexts& texts) {
-  auto& language = label.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  label.SetText(texts[0]);
-  return label;
-}
-
-Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Tone tone, Vec2 at,
-                      Vec2 size = {300, 104}) {
-  Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
-  Localized(*button.node().Find("Caption")->Get<Text>(), caption);
-  return button;
 }
 
 // The pre-level panel.

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/localization/language.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_continue.h"
 #include "levelflow/older/panel_fail.h"
@@ -17,21 +16,8 @@ namespace {
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
 
-/// The caption follows the stored language.
-Text& Localize(Text& text, const LanguageTexts& texts) {
-  auto& language = text.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  text.SetText(texts[0]);
-  return text;
-}
-
-Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
-                         Vec2 at, Vec2 size = {260, 100}) {
-  Button& button = Kit::AddButton(parent, name, texts[0], tone, at, size);
-  Localize(*button.node().Child(0).Get<Text>(), texts);
-  return button;
-}
+using OlderPanelKit::AddTextButton;
+using OlderPanelKit::Localized;
 
 void BuildPass(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Pass");
@@ -68,9 +54,9 @@ void BuildPass(Node& panelManager) {
   pass.normalGo = normal;
 
   Button& next =
-      AddCaptionButton(window.node, "Next", ResultTexts::kNext, Kit::Tone::Blue, {-135, -250}, {240, 100});
+      AddTextButton(window.node, "Next", ResultTexts::kNext, Kit::Tone::Blue, {-135, -250}, {240, 100});
   Button& go =
-      AddCaptionButton(window.node, "Continue", OlderTexts::kPlay, Kit::Tone::Green, {135, -250}, {240, 100});
+      AddTextButton(window.node, "Continue", OlderTexts::kPlay, Kit::Tone::Green, {135, -250}, {240, 100});
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
@@ -84,7 +70,7 @@ void BuildRetry(Node& panelManager) {
   Kit::AddCloseButton(window.node).onClick.Connect(&retry, [&retry] { retry.Exit(); });
   Kit::AddImage(window.node, "Replay", "ui/round_blue", {0, 60}, {170, 170});
   Kit::AddImage(window.node, "Glyph", "ui/glyph_replay", {0, 64}, {110, 110});
-  Button& again = AddCaptionButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -130});
+  Button& again = AddTextButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -130});
   again.onClick.Connect(&retry, [&retry] { retry.Retry(); });
   retry.button = {again.node()};
 }
@@ -96,7 +82,7 @@ void BuildFail(Node& panelManager) {
   fail.levelText = window.title;
   Kit::AddCloseButton(window.node).onClick.Connect(&fail, [&fail] { fail.Exit(); });
 
-  Localize(Kit::AddLabel(window.node, "Caption", "", {0, 230}, {480, 50}, 34), ResultTexts::kLevelFailed);
+  Localized(Kit::AddLabel(window.node, "Caption", "", {0, 230}, {480, 50}, 34), ResultTexts::kLevelFailed);
   Node& heart = Kit::AddImage(window.node, "Heart", "ui/heart", {0, 130}, {130, 120}).node();
   fail.heartCount = Kit::AddHeading(heart, "Count", "5", {0, 4}, {90, 60}, 50, Kit::Tone::Rose);
 
@@ -116,7 +102,7 @@ void BuildFail(Node& panelManager) {
   fail.markSprite = {Sprites::Get("ui/tick"), Sprites::Get("ui/close")};
   fail.cardSprite = {Sprites::Get("play/target_gold"), Sprites::Get("play/target_blue")};
 
-  Button& retry = AddCaptionButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -240});
+  Button& retry = AddTextButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -240});
   retry.onClick.Connect(&fail, [&fail] { fail.Retry(); });
   fail.button = {retry.node()};
 }
@@ -125,7 +111,7 @@ void BuildContinue(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Continue");
   auto& panel = body.Parent()->Add<PanelContinue>();
   const Kit::Window window = Kit::AddWindow(body, "", kWindow, {0, 60});
-  Localize(window.title, ResultTexts::kContinue);
+  Localized(window.title, ResultTexts::kContinue);
 
   Node& slots = Kit::AddBox(window.node, "Tools", {0, 120}, {540, 200});
   for (int i = 0; i < 3; ++i) {
@@ -138,7 +124,7 @@ void BuildContinue(Node& panelManager) {
     panel.toolCountMark[i] = count.node().Parent();
   }
 
-  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
+  Button& use = AddTextButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
   use.onClick.Connect(&panel, [&panel] { panel.Use(); });
   panel.use = use.node();
   Button* buy = nullptr;
@@ -156,7 +142,7 @@ void BuildContinue(Node& panelManager) {
   Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -200});
   tip.onClick.Connect(&panel, [&panel] { panel.ShowTip(); });
   Button& giveUp =
-      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
+      AddTextButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
   giveUp.onClick.Connect(&panel, [&panel] { panel.Fail(); });
   panel.button = {use.node(), buy->node(), giveUp.node()};
 
