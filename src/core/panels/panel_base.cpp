@@ -63,7 +63,7 @@ void PanelBase::Prepare() {
   if (canvas) canvas->interactable = true;
 }
 
-void PanelBase::PopIn() {
+Sequence PanelBase::PopIn() {
   CompleteTweens(*panel);
   panel->SetLocalScale(0);
 
@@ -71,6 +71,7 @@ void PanelBase::PopIn() {
   for (const auto [scale, seconds] : kPopIn) {
     wobbles.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
   }
+  return wobbles;
 }
 
 void PanelBase::PopInButtons() {
