@@ -10,6 +10,7 @@
 #include "engine/assets/settings.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "levelflow/level_numbers.h"
 #include "play/game_manager.h"
 #include "play/level/level_file.h"
 #include "play/play_events.h"
@@ -24,7 +25,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kLastLevel = 500;
 constexpr float kLoadPause = 0.2f;
 constexpr float kDealFlight = 0.6f;
 constexpr float kDealTurnFaceDown = 0.5f;
@@ -55,7 +55,7 @@ void SetDepth(Node& node, float depth) {
 void GameManager::Initialize() {
   if (stage > 0) DataManager::stage = stage;
   // After the last level is won, the next one to play stays the last.
-  DataManager::stage = std::clamp(DataManager::stage, 1, kLastLevel);
+  DataManager::stage = std::clamp(DataManager::stage, kFirstLevel, kLastLevel);
   StartRoutine(InitializeMap());
 }
 
