@@ -67,7 +67,7 @@ Sequence PanelBase::PopIn() {
   CompleteTweens(*panel);
   panel->SetLocalScale(0);
 
-  const Sequence wobbles(*panel);
+  Sequence wobbles(*panel);
   for (const auto [scale, seconds] : kPopIn) {
     wobbles.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
   }
