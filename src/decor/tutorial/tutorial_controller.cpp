@@ -20,7 +20,7 @@ constexpr Vec2 kGuideLow{110, 210};
 constexpr Vec2 kGuideFlowers{110, 310};
 constexpr Vec2 kGuidePlay{110, 510};
 
-using enum TutorialStep;
+using enum Analytics::STEP_TUTORIAL_STORY_TRACKING::RESULT;
 
 bool IsShowing(const Component* component) {
   return component && component->IsActiveAndEnabled();
