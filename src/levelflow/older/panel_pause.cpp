@@ -1,5 +1,7 @@
 #include "levelflow/older/panel_pause.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
