@@ -1,5 +1,7 @@
 // The start of a level: loading, building the board, the deal and the level-start sequence; and the reset.
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/load_scene.h"
 #include "core/panels/panel_manager.h"
@@ -269,7 +271,7 @@ Routine GameManager::TableCardAni() {
   for (const Sequence& growth : bossScaleTween) growth.Play();
   for (int k = 0; k < std::ssize(bossRotateTween) && isTableAni; ++k) {
     TavikSolitaire::AudioManager::Play(SoundName::PickTableCard);
-    bossRotateTween[k].OnComplete(Guard([this, k] { PlayEvents::showBossCount.Emit(k + 1); })).Play();
+    bossRotateTween[k].OnComplete(Guard([k] { PlayEvents::showBossCount.Emit(k + 1); })).Play();
     co_await Seconds(kBossGap);
   }
 

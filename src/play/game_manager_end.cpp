@@ -1,6 +1,7 @@
 // The checks after every judged tap, and the end of a level: the win with its collection, the loss.
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <memory>
 
@@ -84,13 +85,12 @@ void GameManager::OnPickComplete() {
         PopupType::PopupNoti, CurrentPopupBehaviour::Close, Action{}, true, 0);
     const Ref<PopupNoti> notice = dynamic_cast<PopupNoti*>(shown.Get());
     if (notice) {
-      const Ref<PopupNoti> self = notice;
       notice->SetUp(
           this, "Opps!", fmt::format("Card left is not enought to make combo {}", targetCombo), "Continue",
           "Back To Game",
           [this] { StartRoutine(Fail(fmt::format("Max combo: {}/{}", currentTargetCombo, targetCombo))); },
-          [self] {
-            if (self) self->Close();
+          [notice] {
+            if (notice) notice->Close();
           });
     }
   }

@@ -1,5 +1,9 @@
 // The tools of the tool bar, the pre-level boosters and the combo bonuses.
 
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/panels/panel_manager.h"
