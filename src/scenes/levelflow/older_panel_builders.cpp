@@ -39,9 +39,9 @@ int OlderIndexOfFlag(int flag) {
   return 0;
 }
 
+using Kit::Localize;
 using OlderPanelKit::AddPanelBody;
 using OlderPanelKit::AddTextButton;
-using OlderPanelKit::Localized;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
@@ -59,7 +59,7 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
   if (hard) {
     Node& tag = Kit::AddImage(window.node, "Hard", "flow/button_hard", {0, 290}, {170, 54}).node();
-    Localized(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose), kHard);
+    Localize(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose), kHard);
     Kit::AddImage(window.node, "Skull", "play/difficulty_2", {-230, 250}, {70, 70}).preserveAspect = true;
   }
 
@@ -104,7 +104,7 @@ Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& gly
   Node& row = Kit::AddBox(parent, name, {0, y}, {460, 90});
   Kit::AddImage(row, "Icon", "ui/round_cream", {-180, 0}, {80, 80});
   Kit::AddImage(row, "Glyph", "ui/glyph_" + glyph, {-180, 2}, {48, 48}).color = Kit::kBrown;
-  Localized(Kit::AddLabel(row, "Caption", caption[0], {-30, 2}, {200, 50}, 34), caption);
+  Localize(Kit::AddLabel(row, "Caption", caption[0], {-30, 2}, {200, 50}, 34), caption);
   on = Kit::AddImage(row, "On", "ui/switch_on", {150, 0}).node();
   off = Kit::AddImage(row, "Off", "ui/switch_off", {150, 0}).node();
   return row;
@@ -114,7 +114,7 @@ void BuildPause(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Pause);
   auto& panel = body.Parent()->Add<PanelPause>();
   const Kit::Window window = Kit::AddWindow(body, "Paused", {620, 900}, {0, 40});
-  Localized(window.title, kPaused);
+  Localize(window.title, kPaused);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Resume(); });
 
   Node& sound = AddSwitchRow(window.node, "Sound", "sound", kSound, 290, panel.soundOn, panel.soundOff);
@@ -137,10 +137,10 @@ void BuildPause(Node& panelManager) {
   resume.onClick.Connect(&panel, [&panel] { panel.Resume(); });
   panel.buttonResume = resume.node();
   Text& resumeCaption = *resume.node().Find("Caption")->Get<Text>();
-  Localized(resumeCaption, kResume);
+  Localize(resumeCaption, kResume);
   const auto addBackCaption = [&](const std::string& name, const LanguageTexts& texts) -> Node& {
     Text& caption = Kit::AddLabel(window.node, name, texts[0], {0, -118}, {400, 30}, 24);
-    return Localized(caption, texts).node();
+    return Localize(caption, texts).node();
   };
   panel.backToMap = addBackCaption("BackToMap", kBackToMap);
   panel.backToGame = addBackCaption("BackToGame", kBackToGame);
@@ -210,7 +210,7 @@ void BuildHelp(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Help);
   auto& panel = body.Parent()->Add<PanelHelp>();
   const Kit::Window window = Kit::AddWindow(body, "Special Cards", {640, 820}, {0, 40});
-  Localized(window.title, kHelpTitle);
+  Localize(window.title, kHelpTitle);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int p = 0; p < kHelpPageCount; ++p) {
@@ -226,7 +226,7 @@ void BuildHelp(Node& panelManager) {
 
     Text& line =
         Kit::AddLabel(window.node, fmt::format("Text{}", p), kHelpPages[p][0], {0, -150}, {520, 150}, 34);
-    Localized(line, kHelpPages[p]);
+    Localize(line, kHelpPages[p]);
     panel.text.push_back(line.node());
   }
 
@@ -245,7 +245,7 @@ void BuildLanguage(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Language);
   auto& panel = body.Parent()->Add<PanelLanguage>();
   const Kit::Window window = Kit::AddWindow(body, "Language", {640, 880}, {0, 40});
-  Localized(window.title, kLanguage);
+  Localize(window.title, kLanguage);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int flag = 0; flag < 12; ++flag) {
@@ -269,13 +269,13 @@ void BuildRate(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, "PanelRate");
   auto& panel = body.Parent()->Add<PanelRate>();
   const Kit::Window window = Kit::AddWindow(body, "Enjoying it?", {600, 560}, {0, 40});
-  Localized(window.title, kRateTitle);
+  Localize(window.title, kRateTitle);
   Button& close = Kit::AddCloseButton(window.node);
   close.onClick.Connect(&panel, [&panel] { panel.Exit(); });
   panel.exitButton = close.node();
 
   Kit::AddImage(window.node, "Heart", "ui/heart", {0, 110}, {120, 110}).preserveAspect = true;
-  Localized(Kit::AddLabel(window.node, "Line", kRateLine[0], {0, 0}, {500, 80}, 32), kRateLine);
+  Localize(Kit::AddLabel(window.node, "Line", kRateLine[0], {0, 0}, {500, 80}, 32), kRateLine);
   std::vector<Ref<Node>> stars;
   for (int s = 0; s < 5; ++s) {
     Image& star =
@@ -291,13 +291,13 @@ void BuildSkin(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Skin);
   auto& panel = body.Parent()->Add<PanelSkin>();
   const Kit::Window window = Kit::AddWindow(body, "Card Backs", {600, 560}, {0, 40});
-  Localized(window.title, kSkins);
+  Localize(window.title, kSkins);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
   for (int b = 0; b < 3; ++b) {
     AddCard(window.node, fmt::format("Back{}", b), {-150.0f + 150 * b, 60}, fmt::format("back_{}", b), "", "",
             b == 1 ? 0.0f : (b == 0 ? 8.0f : -8.0f));
   }
-  Localized(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32), kSkinsLine);
+  Localize(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32), kSkinsLine);
 }
 
 // The reward boxes.
@@ -305,8 +305,8 @@ void BuildSkin(Node& panelManager) {
 void BuildBoxChooser(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::BoxBonus);
   auto& panel = body.Parent()->Add<PanelBoxBonus>();
-  Localized(Kit::AddRibbon(body, "Reward Box", {0, 300}, 520), kBoxTitle);
-  Localized(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange), kBoxLine);
+  Localize(Kit::AddRibbon(body, "Reward Box", {0, 300}, 520), kBoxTitle);
+  Localize(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange), kBoxLine);
   Node& row = Kit::AddBox(body, "Boxes", {0, -20}, {600, 240});
   for (int i = 0; i < 3; ++i) {
     panel.light[i] = Kit::AddImage(row, fmt::format("Light{}", i), "ui/rays", {}, {320, 320}).node();
@@ -321,7 +321,7 @@ void BuildBoxChooser(Node& panelManager) {
 void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
   Node& body = AddPanelBody(panelManager, PanelType::BoxBonusPanel);
   auto& panel = body.Parent()->Add<PanelBoxBonusPanel>();
-  Localized(Kit::AddRibbon(body, "You got", {0, 330}, 480), kReward);
+  Localize(Kit::AddRibbon(body, "You got", {0, 330}, 480), kReward);
   Kit::AddImage(body, "Chest", "map/box_open", {0, -20}, {200, 194});
   panel.goldTemplate = [](Node& coin) {
     coin.name = "Coin";
@@ -353,8 +353,8 @@ void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
 Button& AddPriceButton(Node& parent, const std::string& name, const LanguageTexts& caption, int price,
                        Vec2 at) {
   Button& button = Kit::AddButton(parent, name, "", Tone::Orange, at, {460, 100});
-  Localized(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
-            caption);
+  Localize(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
+           caption);
   Kit::AddImage(button.node(), "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(button.node(), "Price", std::to_string(price), {180, 4}, {70, 50}, 34, Tone::Orange);
   return button;
@@ -364,23 +364,23 @@ void BuildLivesShop(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, "PanelLivesShop");
   auto& panel = body.Parent()->Add<PanelLivesShop>();
   const Kit::Window window = Kit::AddWindow(body, "Lives", {620, 820}, {0, 40});
-  Localized(window.title, kLives);
+  Localize(window.title, kLives);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   Kit::AddImage(window.node, "Heart", "ui/heart", {0, 210}, {150, 138}).preserveAspect = true;
   panel.timerText = Kit::AddLabel(window.node, "Timer", "", {0, 110}, {400, 50}, 34);
   Node& full = Kit::AddLabel(window.node, "Full", kFull[0], {0, 110}, {400, 50}, 34).node();
-  Localized(*full.Get<Text>(), kFull);
+  Localize(*full.Get<Text>(), kFull);
   panel.full = full;
 
   Button& refill = Kit::AddButton(window.node, "Refill", "", Tone::Green, {0, 10}, {460, 100});
   Node& priced = Kit::AddBox(refill.node(), "Price", {}, {460, 100});
-  Localized(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
+  Localize(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
   Kit::AddImage(priced, "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(priced, "Cost", std::to_string(DataManager::strengthPrice), {180, 4}, {70, 50}, 34,
                   Tone::Green);
   Node& free = Kit::AddBox(refill.node(), "Free", {}, {460, 100});
-  Localized(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
+  Localize(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
   panel.price = priced;
   panel.free = free;
   refill.onClick.Connect(&panel, [&panel] { panel.Buy(); });

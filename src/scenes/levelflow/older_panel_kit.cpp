@@ -1,6 +1,5 @@
 #include "scenes/levelflow/older_panel_kit.h"
 
-#include "core/localization/language.h"
 #include "engine/ui/canvas_group.h"
 
 namespace tavik::OlderPanelKit {
@@ -19,18 +18,10 @@ Node& AddPanelBody(Node& panelManager, const std::string& name) {
   return body;
 }
 
-Text& Localized(Text& label, const LanguageTexts& texts) {
-  auto& language = label.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  label.SetText(texts[0]);
-  return label;
-}
-
 Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
                       Vec2 at, Vec2 size) {
   Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
-  Localized(*button.node().Find("Caption")->Get<Text>(), caption);
+  Kit::Localize(*button.node().Find("Caption")->Get<Text>(), caption);
   return button;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the older panels of the card scene share: a node named after the panel, its shaded body, and texts
-// that follow the stored language.
+// What the older panels of the card scene share: a node named after the panel, its shaded body, and buttons
+// whose captions follow the stored language.
 
 #include <string>
 
@@ -14,9 +14,6 @@ namespace tavik::OlderPanelKit {
 
 /// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
 Node& AddPanelBody(Node& panelManager, const std::string& name);
-
-/// Makes `label` follow the stored language, showing `texts` in each; returns `label`.
-Text& Localized(Text& label, const LanguageTexts& texts);
 
 /// A button whose caption follows the stored language.
 Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,

@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
 
+using Kit::Localize;
 using OlderPanelKit::AddTextButton;
-using OlderPanelKit::Localized;
 
 void BuildPass(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Pass");
@@ -82,7 +82,7 @@ void BuildFail(Node& panelManager) {
   fail.levelText = window.title;
   Kit::AddCloseButton(window.node).onClick.Connect(&fail, [&fail] { fail.Exit(); });
 
-  Localized(Kit::AddLabel(window.node, "Caption", "", {0, 230}, {480, 50}, 34), ResultTexts::kLevelFailed);
+  Localize(Kit::AddLabel(window.node, "Caption", "", {0, 230}, {480, 50}, 34), ResultTexts::kLevelFailed);
   Node& heart = Kit::AddImage(window.node, "Heart", "ui/heart", {0, 130}, {130, 120}).node();
   fail.heartCount = Kit::AddHeading(heart, "Count", "5", {0, 4}, {90, 60}, 50, Kit::Tone::Rose);
 
@@ -111,7 +111,7 @@ void BuildContinue(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Continue");
   auto& panel = body.Parent()->Add<PanelContinue>();
   const Kit::Window window = Kit::AddWindow(body, "", kWindow, {0, 60});
-  Localized(window.title, ResultTexts::kContinue);
+  Localize(window.title, ResultTexts::kContinue);
 
   Node& slots = Kit::AddBox(window.node, "Tools", {0, 120}, {540, 200});
   for (int i = 0; i < 3; ++i) {
