@@ -80,9 +80,7 @@ void VariantSelectingUIView::SelectVariant(int index) {
                        itemData_->variantCosts[shown].type == CurrencyType::Ads;
   if (!predicateResult_) {
     face->sprite = applySpriteDisable;
-  } else if (itemData_->IsVariantUnlocked(index)) {
-    face->sprite = applySpriteNormal;
-  } else if (adPrice) {
+  } else if (adPrice && !itemData_->IsVariantUnlocked(index)) {
     face->sprite = applySpriteAd;
   } else {
     face->sprite = applySpriteNormal;
