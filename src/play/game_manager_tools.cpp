@@ -37,7 +37,6 @@ constexpr float kAfterExtra = 0.8f;
 constexpr float kBonusGap = 0.2f;
 constexpr float kBonusFlight = 1;
 constexpr float kTurnTime = 0.2f;
-constexpr float kTurnDelay = 0.1f;
 constexpr float kAfterTurn = 0.25f;
 constexpr float kBoosterToast = 1.5f;
 constexpr float kAfterSweep = 1;
