@@ -154,7 +154,7 @@ class GameManager : public Component {
   void PickHandCard();
   void PickHandCard(Action unDo, int combo);
   void PickNormal(Card& card);
-  void PickNormal(Card& card, Action pickEvent, Action unDoEvent, float delayTime);
+  void PickNormal(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime);
   void PickJokerLeft(Card& card);
   void CantPickCard(Card& card);
   void SaveCard();

@@ -30,7 +30,6 @@ constexpr float kBossCollect = 1;
 constexpr float kBossFade = 0.5f;
 constexpr float kBossCounted = 0.3f;
 constexpr float kBossGap = 0.7f;
-constexpr float kBossEffectLife = 5;
 constexpr float kScorePopAbove = 1;
 constexpr float kScorePopRise = 3;
 constexpr float kScorePopTime = 0.3f;

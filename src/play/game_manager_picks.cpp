@@ -241,8 +241,8 @@ void GameManager::PickNormal(Card& card) {
   TakeFromTable(card, {}, {}, 0, false);
 }
 
-void GameManager::PickNormal(Card& card, Action pickEvent, Action unDoEvent, float delayTime) {
-  TakeFromTable(card, std::move(pickEvent), std::move(unDoEvent), delayTime, true);
+void GameManager::PickNormal(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime) {
+  TakeFromTable(card, pickEvent, std::move(unDoEvent), delayTime, true);
 }
 
 void GameManager::FlyToWaste(Card& card, float delayTime) {

@@ -30,7 +30,6 @@ constexpr float kButtonSlideTime = 0.4f;
 constexpr int kHouseAdTurn = 60;  // seconds a house ad stays before the next
 constexpr int kMoreGamesStage = 8;
 constexpr int kHouseAdStage = 6;
-constexpr const char* kRotationStamp = "PauseAD";
 
 void Click() {
   TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);
