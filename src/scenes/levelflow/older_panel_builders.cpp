@@ -9,6 +9,7 @@
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
 #include "levelflow/map/panel_box_bonus.h"
+#include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_help.h"
@@ -39,15 +40,26 @@ int OlderIndexOfFlag(int flag) {
   return 0;
 }
 
-using Kit::Localize;
 using OlderPanelKit::AddPanelBody;
-using OlderPanelKit::AddTextButton;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
+using OlderPanelKit::AddLanguageButton;
+using OlderPanelKit::Localize;
+
 // The pre-level panel.
+
+/// The target's mark stands just before the target's text, whose length each language sets.
+void AddTargetMark(Node& window) {
+  // English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian.
+  constexpr std::array<float, ChangePosByLanguage::kPlaces> kMarkX = {-150, -170, -130, -140, -180, -125,
+                                                                      -130, -125, -125, -135, -135};
+  Image& mark = Kit::AddImage(window, "TargetMark", "ui/star", {kMarkX[0], 72}, {46, 46});
+  auto& place = mark.node().Add<ChangePosByLanguage>();
+  for (int i = 0; i < ChangePosByLanguage::kPlaces; ++i) place.pos[i] = {kMarkX[i], 72, 0};
+}
 
 void BuildLevelPanel(Node& panelManager, PanelType type) {
   const bool hard = type == PanelType::HardLevel;
@@ -72,6 +84,7 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
     panel.star[n] = Kit::AddImage(hollow, "Star", "ui/star", {}, Vec2(kStarSizes[n])).node();
   }
   panel.scoreText = Kit::AddLabel(window.node, "Target", "Target: 0", {0, 70}, {480, 50}, 36);
+  AddTargetMark(window.node);
 
   Kit::AddImage(window.node, "Tray", "ui/inset", {0, -80}, {470, 190});
   panel.toolSlotSprite = {Sprites::Get("ui/tile"), Sprites::Get("ui/tile")};
@@ -124,9 +137,9 @@ void BuildPause(Node& panelManager) {
   music.Add<Button>().onClick.Connect(&panel,
                                       [&panel] { panel.ChangeMusicVolume(!panel.musicOn->IsActive()); });
 
-  Button& help = AddTextButton(window.node, "Help", kHelp, Tone::Blue, {-135, 70}, {250, 96});
+  Button& help = AddLanguageButton(window.node, "Help", kHelp, Tone::Blue, {-135, 70}, {250, 96});
   help.onClick.Connect(&panel, [&panel] { panel.HelpHints(); });
-  Button& language = AddTextButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
+  Button& language = AddLanguageButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
   language.onClick.Connect(&panel, [&panel] { panel.Language(); });
   Node& flag = Kit::AddImage(language.node(), "Flag", "ui/round_cream", {100, 36}, {54, 54}).node();
   panel.languageImag = flag.Get<Image>();
@@ -146,17 +159,18 @@ void BuildPause(Node& panelManager) {
   panel.backToGame = addBackCaption("BackToGame", kBackToGame);
   panel.backToMain = addBackCaption("BackToMain", kBackToMain);
 
-  Button& home = AddTextButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
+  Button& home = AddLanguageButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
   home.onClick.Connect(&panel, [&panel] { panel.MainMenu(); });
   panel.buttonMainMenu = home.node();
-  Button& quitLevel = AddTextButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitLevel =
+      AddLanguageButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
   quitLevel.onClick.Connect(&panel, [&panel] { panel.QiutLevel(); });
   panel.buttonQiutLevel = quitLevel.node();
-  Button& quitGame = AddTextButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitGame = AddLanguageButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
   quitGame.onClick.Connect(&panel, [&panel] { panel.QiutGame(); });
   panel.buttonQiutGame = quitGame.node();
 
-  Button& more = AddTextButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
+  Button& more = AddLanguageButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
   more.onClick.Connect(&panel, [&panel] { panel.MoreGame(); });
   panel.buttonMoreGame = more.node();
   panel.moreGameText = Kit::AddBadge(more.node(), "0", {140, 34});
@@ -258,7 +272,7 @@ void BuildLanguage(Node& panelManager) {
     panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {100, 0}, {50, 50}).node();
     tile.node().Add<Button>().onClick.Connect(&panel, [&panel, flag] { panel.Change(flag); });
   }
-  Button& done = AddTextButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
+  Button& done = AddLanguageButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
   done.onClick.Connect(&panel, [&panel] { panel.Done(); });
   panel.button = {done.node()};
 }
@@ -389,7 +403,7 @@ void BuildLivesShop(Node& panelManager) {
       .onClick.Connect(&panel, [&panel] { panel.BuyUnLimitLife(); });
   AddPriceButton(window.node, "MaxLife", kMoreLives, PanelLivesShop::kMaxLifePrice, {0, -225})
       .onClick.Connect(&panel, [&panel] { panel.ButAddMaxStrength(); });
-  AddTextButton(window.node, "Share", kShare, Tone::Blue, {0, -330}, {260, 90})
+  AddLanguageButton(window.node, "Share", kShare, Tone::Blue, {0, -330}, {260, 90})
       .onClick.Connect(&panel, [&panel] { panel.Share(); });
 }
 

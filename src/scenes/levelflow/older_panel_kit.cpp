@@ -18,10 +18,10 @@ Node& AddPanelBody(Node& panelManager, const std::string& name) {
   return body;
 }
 
-Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
-                      Vec2 at, Vec2 size) {
+Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
+                          Vec2 at, Vec2 size) {
   Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
-  Kit::Localize(*button.node().Find("Caption")->Get<Text>(), caption);
+  Localize(*button.node().Find("Caption")->Get<Text>(), caption);
   return button;
 }
 

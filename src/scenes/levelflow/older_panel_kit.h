@@ -1,11 +1,10 @@
 #pragma once
 
-// What the older panels of the card scene share: a node named after the panel, its shaded body, and buttons
-// whose captions follow the stored language.
+// What the older screens of the card scene share: a node named after the panel, its shaded body, and texts
+// that follow the stored language.
 
 #include <string>
 
-#include "core/localization/language_order.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "scenes/kit/kit.h"
@@ -15,9 +14,12 @@ namespace tavik::OlderPanelKit {
 /// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
 Node& AddPanelBody(Node& panelManager, const std::string& name);
 
+/// Makes a text follow the stored language, from one text for each language of `kLanguageOrder`.
+using Kit::Localize;
+
 /// A button whose caption follows the stored language.
-Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
-                      Vec2 at, Vec2 size = {260, 100});
+Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
+                          Vec2 at, Vec2 size = {300, 104});
 
 /// A button with a picture and a price beside it.
 Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/language.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_continue.h"
 #include "levelflow/older/panel_fail.h"
 #include "levelflow/older/panel_pass.h"
 #include "levelflow/older/result_texts.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
@@ -15,9 +17,98 @@ namespace {
 
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
+constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
+constexpr Vec2 kShareAt{235, 110};
+constexpr Vec2 kVictoryAt{0, 495};  // Over the window's ribbon, from where the letters rise.
+constexpr float kLetterStep = 64;
+constexpr float kNarrowLetterStep = 40;
+constexpr float kWideLetterStep = 92;
+constexpr float kWordStep = 180;
+constexpr float kVictoryLift = 1;  // in the camera's units
+constexpr float kTwinkleX = 290;
+constexpr float kTwinkleY = 40;
+constexpr float kTwinkleFrame = 0.15f;
+constexpr int kVictoryOrder = 5;
 
-using Kit::Localize;
-using OlderPanelKit::AddTextButton;
+using OlderPanelKit::Localize;
+
+constexpr Vec2 kCaptionButton{260, 100};
+
+Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
+                         Vec2 at, Vec2 size = kCaptionButton) {
+  return OlderPanelKit::AddLanguageButton(parent, name, texts, tone, at, size);
+}
+
+/// The lettering's word in each language of `kLanguageOrder`: the name of its sprites, and for each letter
+/// how wide a step it takes: n a letter, i a narrow one, w a wide sign, W a whole word whose letters join.
+struct VictoryWord {
+  const char* code;
+  std::string_view steps;
+};
+constexpr VictoryWord kVictoryWords[kLanguageCount] = {
+    {"en", "ninnnnn"},  {"es", "ninnnnin"}, {"pt", "ninnnin"}, {"ar", "W"},
+    {"fr", "ninnninn"}, {"ja", "ww"},       {"de", "ninn"},    {"ko", "ww"},
+    {"zh", "ww"},       {"hi", "W"},        {"ru", "nnnnnn"},  {"it", "ninnnnin"},
+};
+
+float LetterStep(char kind) {
+  switch (kind) {
+    case 'i':
+      return kNarrowLetterStep;
+    case 'w':
+      return kWideLetterStep;
+    case 'W':
+      return kWordStep;
+    default:
+      return kLetterStep;
+  }
+}
+
+/// The lettering's sprites lie in front of the panels' canvas.
+void AddPanelLayer(Node& node) {
+  auto& layer = node.Add<SetLayer>();
+  layer.layerName = "Panel";
+  layer.sortingOrder = kVictoryOrder;
+}
+
+TextEffectVictory& AddLettering(Node& parent, const VictoryWord& word) {
+  Node& lettering = Kit::AddBox(parent, word.code, {}, {560, 100});
+  lettering.SetActive(false);
+  auto& effect = lettering.Add<TextEffectVictory>();
+  effect.liftMagnitude = kVictoryLift;
+  float width = 0;
+  for (const char kind : word.steps) width += LetterStep(kind);
+  float x = -width / 2;
+  for (std::size_t i = 0; i < word.steps.size(); ++i) {
+    Node& letter = lettering.AddChild(fmt::format("Letter{}", i));
+    letter.SetLocalPosition(x + LetterStep(word.steps[i]) / 2, 0);
+    x += LetterStep(word.steps[i]);
+    const Sprite* sprite = Sprites::Get(fmt::format("flow/victory_{}_{}", word.code, i));
+    letter.AddChild("Sprite").Add<SpriteRenderer>(sprite, 1.0f);
+    effect.characters.emplace_back(&letter);
+  }
+  AddPanelLayer(lettering);  // when the lettering is first shown
+  return effect;
+}
+
+/// The lettering over the window in every language, of which the pass panel shows the stored one, with a
+/// twinkle at each end.
+void AddVictoryLettering(Node& panel, PanelPass& pass) {
+  Node& victory = Kit::AddBox(panel, "Victory", kVictoryAt, {560, 100});
+  for (int language = 0; language < kLanguageCount; ++language) {
+    pass.victory[language] = AddLettering(victory, kVictoryWords[language]);
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& twinkle = victory.AddChild(side < 0 ? "TwinkleLeft" : "TwinkleRight");
+    twinkle.SetLocalPosition(side * kTwinkleX, kTwinkleY);
+    auto& frames = twinkle.Add<SpriteAni>();
+    frames.spriteRenderer = twinkle.Add<SpriteRenderer>(Sprites::Get("particles/sparkle"), 1.0f);
+    for (const char* name : {"particles/sparkle", "particles/star", "particles/soft_dot", "particles/star"})
+      frames.sprite.push_back(Sprites::Get(name));
+    frames.time = kTwinkleFrame;
+  }
+  AddPanelLayer(victory);
+}
 
 void BuildPass(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Pass");
@@ -54,12 +145,18 @@ void BuildPass(Node& panelManager) {
   pass.normalGo = normal;
 
   Button& next =
-      AddTextButton(window.node, "Next", ResultTexts::kNext, Kit::Tone::Blue, {-135, -250}, {240, 100});
+      AddCaptionButton(window.node, "Next", ResultTexts::kNext, Kit::Tone::Blue, {-135, -250}, {240, 100});
   Button& go =
-      AddTextButton(window.node, "Continue", OlderTexts::kPlay, Kit::Tone::Green, {135, -250}, {240, 100});
+      AddCaptionButton(window.node, "Continue", OlderTexts::kPlay, Kit::Tone::Green, {135, -250}, {240, 100});
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
+  AddVictoryLettering(*body.Parent(), pass);  // beside the body, which grows in from nothing
+
+  Button& replay = Kit::AddRoundButton(window.node, "EnterLevel", "replay", Kit::Tone::Green, kReplayAt);
+  replay.onClick.Connect(&pass, [&pass] { pass.EnterLevel(); });
+  Button& share = Kit::AddRoundButton(window.node, "Share", "share", Kit::Tone::Blue, kShareAt);
+  share.onClick.Connect(&pass, [&pass] { pass.Share(); });
 }
 
 void BuildRetry(Node& panelManager) {
@@ -70,7 +167,7 @@ void BuildRetry(Node& panelManager) {
   Kit::AddCloseButton(window.node).onClick.Connect(&retry, [&retry] { retry.Exit(); });
   Kit::AddImage(window.node, "Replay", "ui/round_blue", {0, 60}, {170, 170});
   Kit::AddImage(window.node, "Glyph", "ui/glyph_replay", {0, 64}, {110, 110});
-  Button& again = AddTextButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -130});
+  Button& again = AddCaptionButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -130});
   again.onClick.Connect(&retry, [&retry] { retry.Retry(); });
   retry.button = {again.node()};
 }
@@ -102,7 +199,7 @@ void BuildFail(Node& panelManager) {
   fail.markSprite = {Sprites::Get("ui/tick"), Sprites::Get("ui/close")};
   fail.cardSprite = {Sprites::Get("play/target_gold"), Sprites::Get("play/target_blue")};
 
-  Button& retry = AddTextButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -240});
+  Button& retry = AddCaptionButton(window.node, "Retry", ResultTexts::kRetry, Kit::Tone::Green, {0, -240});
   retry.onClick.Connect(&fail, [&fail] { fail.Retry(); });
   fail.button = {retry.node()};
 }
@@ -124,7 +221,7 @@ void BuildContinue(Node& panelManager) {
     panel.toolCountMark[i] = count.node().Parent();
   }
 
-  Button& use = AddTextButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
+  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
   use.onClick.Connect(&panel, [&panel] { panel.Use(); });
   panel.use = use.node();
   Button* buy = nullptr;
@@ -142,7 +239,7 @@ void BuildContinue(Node& panelManager) {
   Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -200});
   tip.onClick.Connect(&panel, [&panel] { panel.ShowTip(); });
   Button& giveUp =
-      AddTextButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
+      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
   giveUp.onClick.Connect(&panel, [&panel] { panel.Fail(); });
   panel.button = {use.node(), buy->node(), giveUp.node()};
 
