@@ -27,6 +27,20 @@ TEST_F(LivesPopupsReturn, TheStoreCountsTheLivesThatCameBackWhileTheAppWasAway) 
   EXPECT_EQ(lives.count, 4);
 }
 
+TEST_F(LivesPopupsReturn, NoVideoToShowGivesNoLifeAndIsReported) {
+  AtHome();
+  Player().stamina.count = 1;
+  Open("PopupStaminaStore");
+  Do("ads empty");
+  Reports();
+  TapOn("Video/Watch");
+  Wait(1);
+  EXPECT_EQ(Player().stamina.count, 1);
+  EXPECT_EQ(OpenPopups(), Names{"PopupStaminaStore"});
+  EXPECT_THAT(Reports(), testing::Contains(testing::AllOf(testing::HasSubstr("stamina_store"),
+                                                          testing::HasSubstr("false"))));
+}
+
 TEST_F(LivesPopupsReturn, TheSimplerPopupClosesByItsButton) {
   AtHome();
   PopupSystem::Instance().popupTable[PopupType::PopupPiggyBank] = BuildAdsLive;
