@@ -40,11 +40,12 @@ TEST_F(DeveloperOperations, TheCoinButtonsGrantAThousandFreeCoinsAndReportThem) 
   BootToHome();
   Reports();
   const int coins = PlayerData::current.cointCount;
-  World::Get().FindComponent<DataManager>()->HackGold();
-  EXPECT_EQ(PlayerData::current.cointCount, coins + 1000);
-
   Do("level 2");
   ASSERT_TRUE(WaitUntil([] { return GameManager::instance != nullptr; }, 20));
+  DataManager* store = World::Get().FindComponent<DataManager>();
+  ASSERT_TRUE(store);
+  store->HackGold();
+  EXPECT_EQ(PlayerData::current.cointCount, coins + 1000);
   GameManager::instance->HackGold();
   EXPECT_EQ(PlayerData::current.cointCount, coins + 2000);
 
