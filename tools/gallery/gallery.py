@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws every screen of the game through the driver, into a folder with an index page and contact sheets.
 
-    tools/gallery/gallery.py OUT [--size 720x1280] [--only popups,panels,...] [--strips]
+    tools/gallery/gallery.py OUT [--size 720x1280] [--only popups,panels,...] [--strips] [--driver PATH]
 
 What to draw comes from the game itself (the driver's `catalog`), so a new popup, panel, room, theme or
 skin shows up without a change here. `--strips` adds rows of frames, one every 1/30 s, of the moving parts.
@@ -19,6 +19,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DRIVER = os.path.join(ROOT, "build", "release", "bin", "tavik-driver")
 FRAME = 1.0 / 30.0
+# How many of the last commands a driver that ended early names.
+RECENT_COMMANDS = 6
 TIP_STAGES = [1, 17, 34]
 SKIN_TIP_STAGE = 5
 PLAIN_STAGE = 2
@@ -35,18 +37,26 @@ BOX = (300, 250)
 class Driver:
     """One run of the game on simulated time, with a player folder of its own."""
 
-    def __init__(self, size):
+    program = DRIVER
+
+    def __init__(self, size, log=os.devnull):
         self.data = tempfile.mkdtemp(prefix="gallery-")
-        env = dict(os.environ, SPDLOG_LEVEL="off")
-        self.process = subprocess.Popen([DRIVER, "--data", self.data, "--size", size], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+        self.recent = []
+        env = dict(os.environ, SPDLOG_LEVEL="warn")
+        with open(log, "a") as errors:
+            self.process = subprocess.Popen([Driver.program, "--data", self.data, "--size", size],
+                                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True,
+                                            env=env)
 
     def __call__(self, command):
+        self.recent = (self.recent + [command])[-RECENT_COMMANDS:]
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
         line = self.process.stdout.readline()
         if not line:
-            raise RuntimeError(f"the driver ended (code {self.process.wait()}) at: {command}")
+            code = self.process.wait()
+            ending = f"signal {-code}" if code < 0 else f"code {code}"
+            raise RuntimeError(f"the driver ended ({ending}) after: {'; '.join(self.recent)}")
         answer = json.loads(line)
         if not answer.get("ok"):
             print(f"  {command}: {answer.get('error')}", file=sys.stderr)
@@ -65,6 +75,9 @@ class Gallery:
         self.sections = {}
         self.ad_faults = []
         os.makedirs(out, exist_ok=True)
+        # What the drivers say on standard error, a sanitizer's findings too.
+        self.log = os.path.join(out, "driver.log")
+        open(self.log, "w").close()
 
     def shot(self, driver, section, name):
         file = f"{section}_{name}.png"
@@ -72,14 +85,14 @@ class Gallery:
         self.sections.setdefault(section, []).append(file)
 
     def fresh(self):
-        driver = Driver(self.size)
+        driver = Driver(self.size, self.log)
         driver("wait 5")
         return driver
 
     # The sections.
 
     def scenes(self):
-        driver = Driver(self.size)
+        driver = Driver(self.size, self.log)
         driver("wait 0.6")
         self.shot(driver, "scene", "boot")
         driver("wait 4.4")
@@ -90,8 +103,11 @@ class Gallery:
         farm = [t for t in driver("targets").get("targets", []) if t["path"].endswith("/Farm")]
         if farm:
             driver(f"tap {farm[0]['at'][0]} {farm[0]['at'][1]}")
-            driver("wait 3")
-            self.shot(driver, "scene", "farm")
+        else:
+            # The map's button opens the farm only once the player has one; the picture is wanted before.
+            driver("group Feed")
+        driver("wait 3")
+        self.shot(driver, "scene", "farm")
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
         self.shot(driver, "scene", "play")
@@ -148,6 +164,8 @@ class Gallery:
     def tips(self):
         for stage in TIP_STAGES:
             driver = self.fresh()
+            # A full-screen ad between two levels would hide the tip that the next one shows.
+            driver("ads empty")
             driver(f"level {stage}")
             driver("wait 3")
             for step in range(MAX_TIP_STEPS):
@@ -159,6 +177,7 @@ class Gallery:
                 driver("wait 1.5")
             driver.close()
         driver = self.fresh()
+        driver("ads empty")
         driver(f"level {SKIN_TIP_STAGE}")
         driver("wait 3")
         self.shot(driver, "tip", "skin")
@@ -385,10 +404,12 @@ def main():
     parser.add_argument("--size", default="720x1280")
     parser.add_argument("--only", default="scenes,popups,popups_in_play,panels,tips,rooms,themes")
     parser.add_argument("--strips", action="store_true")
+    parser.add_argument("--driver", default=DRIVER, help="the driver to run, such as the sanitizer build's")
     args = parser.parse_args()
+    Driver.program = args.driver
 
     gallery = Gallery(args.out, args.size)
-    probe = Driver(args.size)
+    probe = Driver(args.size, gallery.log)
     probe("wait 5")
     catalog = probe("catalog")
     probe(f"level {PLAIN_STAGE}")
