@@ -19,6 +19,9 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DRIVER = os.path.join(ROOT, "build", "release", "bin", "tavik-driver")
 FRAME = 1.0 / 30.0
+# The size of a frame in a strip, and of a picture on a contact sheet.
+STRIP_FRAME = "216x384"
+SHEET_PICTURE = "270x480"
 # How many of the last commands a driver that ended early names.
 RECENT_COMMANDS = 6
 TIP_STAGES = [1, 17, 34]
@@ -27,6 +30,8 @@ PLAIN_STAGE = 2
 MAX_TIP_STEPS = 8
 # A level's deal and its goal banner are over by then.
 SETTLE = 7
+# A popup's or a panel's entrance, its stars and badges included, is over by then.
+OPENED = 2
 CANVAS = (720, 1280)
 CLOSING_TEXTS = ("Claim", "Collect", "OK", "Continue", "Play On")
 # The bottom banner's height and the rectangle banner's size, at the bottom middle, in canvas units.
@@ -119,7 +124,7 @@ class Gallery:
             driver("home")
             driver("wait 0.5")
             if driver(f"popup {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {OPENED}")
                 self.shot(driver, "popup", name)
                 self.under_ads(driver, f"popup {name}")
         driver.close()
@@ -146,7 +151,7 @@ class Gallery:
             driver(f"level {PLAIN_STAGE}")
             driver(f"wait {SETTLE}")
             if driver(f"popup {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {OPENED}")
                 self.under_ads(driver, f"popup {name} in play")
         driver.close()
 
@@ -156,7 +161,7 @@ class Gallery:
             driver(f"level {PLAIN_STAGE}")
             driver(f"wait {SETTLE}")
             if driver(f"panel {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {OPENED}")
                 self.shot(driver, "panel", name)
                 self.under_ads(driver, f"panel {name}", box=False)
         driver.close()
@@ -253,8 +258,10 @@ class Gallery:
             driver(f"wait {FRAME}")
         row = f"strip_{name}.png"
         columns = 10
-        subprocess.run(["montage", *frames, "-tile", f"{columns}x", "-geometry", "216x384+2+2",
-                        "-background", "#333", os.path.join(self.out, row)], check=True)
+        # Each frame is read at its size in the row: a row of full 1080x2400 frames exhausts the tool's cache.
+        subprocess.run(["montage", *[f"{frame}[{STRIP_FRAME}]" for frame in frames], "-tile", f"{columns}x",
+                        "-geometry", f"{STRIP_FRAME}+2+2", "-background", "#333", os.path.join(self.out, row)],
+                       check=True)
         self.sections.setdefault("strip", []).append(row)
 
     @staticmethod
@@ -374,9 +381,9 @@ class Gallery:
             if section == "strip":
                 continue
             sheet = f"sheet_{section}.png"
-            subprocess.run(["montage", *[os.path.join(self.out, f) for f in files], "-tile", "6x", "-geometry",
-                            "270x480+4+4", "-title", section, "-label", "%t", "-pointsize", "14",
-                            os.path.join(self.out, sheet)], check=True)
+            pictures = [f"{os.path.join(self.out, f)}[{SHEET_PICTURE}]" for f in files]
+            subprocess.run(["montage", *pictures, "-tile", "6x", "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section,
+                            "-label", "%t", "-pointsize", "14", os.path.join(self.out, sheet)], check=True)
             sheet_files.append(sheet)
         parts = [f"<!doctype html><meta charset=utf-8><title>Gallery {self.size}</title>",
                  "<style>body{font-family:sans-serif;background:#2b2420;color:#f4e8d8}"
