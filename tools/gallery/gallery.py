@@ -2,6 +2,7 @@
 """Draws every screen of the game through the driver, into a folder with an index page and contact sheets.
 
     tools/gallery/gallery.py OUT [--size 720x1280] [--only popups,panels,...] [--strips] [--driver PATH]
+                             [--readme docs/pictures]
 
 What to draw comes from the game itself (the driver's `catalog`), so a new popup, panel, room, theme or
 skin shows up without a change here. `--strips` adds rows of frames, one every 1/30 s, of the moving parts.
@@ -22,6 +23,12 @@ FRAME = 1.0 / 30.0
 # The size of a frame in a strip, and of a picture on a contact sheet.
 STRIP_FRAME = "216x384"
 SHEET_PICTURE = "270x480"
+# The README's pictures, each from the gallery's picture of that name, and the size they are kept at.
+README_PICTURES = {"title.png": "scene_boot.png", "home.png": "room_1_living_finished.png",
+                   "level.png": "popup_PopupGameStart.png", "play.png": "scene_play.png",
+                   "garden.png": "room_4_garden_finished.png"}
+README_SIZE = "270x480"
+README_COLOURS = 200
 # How many of the last commands a driver that ended early names.
 RECENT_COMMANDS = 6
 TIP_STAGES = [1, 17, 34]
@@ -373,6 +380,17 @@ class Gallery:
             self.strip(driver, "reward", 3.0)
         driver.close()
 
+    def readme(self, folder):
+        """Writes the README's pictures from this gallery's, small and with few colours."""
+        os.makedirs(folder, exist_ok=True)
+        for name, source in README_PICTURES.items():
+            picture = os.path.join(self.out, source)
+            if not os.path.exists(picture):
+                print(f"  the README's {name} needs {source}, which this gallery did not draw", file=sys.stderr)
+                continue
+            subprocess.run(["convert", picture, "-resize", README_SIZE, "-colors", str(README_COLOURS), "-strip",
+                            os.path.join(folder, name)], check=True)
+
     # The index.
 
     def index(self):
@@ -412,6 +430,7 @@ def main():
     parser.add_argument("--only", default="scenes,popups,popups_in_play,panels,tips,rooms,themes")
     parser.add_argument("--strips", action="store_true")
     parser.add_argument("--driver", default=DRIVER, help="the driver to run, such as the sanitizer build's")
+    parser.add_argument("--readme", metavar="FOLDER", help="also write the README's pictures there (docs/pictures)")
     args = parser.parse_args()
     Driver.program = args.driver
 
@@ -438,6 +457,8 @@ def main():
         print("strips", file=sys.stderr)
         gallery.strips()
     gallery.index()
+    if args.readme:
+        gallery.readme(args.readme)
     for fault in gallery.ad_faults:
         print("under an ad:", fault, file=sys.stderr)
     print(os.path.join(args.out, "index.html"))
