@@ -23,6 +23,9 @@ FRAME = 1.0 / 30.0
 # The size of a frame in a strip, and of a picture on a contact sheet.
 STRIP_FRAME = "216x384"
 SHEET_PICTURE = "270x480"
+# Windows that a caller fills, each reached from a window that the driver opens by name: the picture's name,
+# the opening command and the end of the path of the control to tap.
+FLOWS = [("PopupReward_daily", "popup PopupDailyBonus", "/Days/Day1/Current")]
 # The README's pictures, each from the gallery's picture of that name, and the size they are kept at.
 README_PICTURES = {"title.png": "scene_boot.png", "home.png": "room_1_living_finished.png",
                    "level.png": "popup_PopupGameStart.png", "play.png": "scene_play.png",
@@ -134,6 +137,31 @@ class Gallery:
                 driver(f"wait {OPENED}")
                 self.shot(driver, "popup", name)
                 self.under_ads(driver, f"popup {name}")
+        driver.close()
+
+    @staticmethod
+    def tap_on(driver, path_end):
+        """Taps the first target whose path ends so; false when there is none."""
+        for target in driver("targets").get("targets", []):
+            if target["path"].endswith(path_end) and target["at"]:
+                driver(f"tap {target['at'][0]} {target['at'][1]}")
+                return True
+        print(f"  no tap reaches {path_end}", file=sys.stderr)
+        return False
+
+    def flows(self, catalog):
+        """The windows that their caller fills, such as the rewards of a claim, reached by the player's taps:
+        opened bare by name, they would show an empty frame."""
+        driver = self.fresh()
+        for name, opening, path_end in FLOWS:
+            driver("home")
+            driver("wait 0.5")
+            driver(opening)
+            driver(f"wait {OPENED}")
+            if self.tap_on(driver, path_end):
+                driver(f"wait {OPENED}")
+                self.shot(driver, "flow", name)
+                self.under_ads(driver, f"flow {name}")
         driver.close()
 
     def under_ads(self, driver, what, box=True):
@@ -427,7 +455,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--size", default="720x1280")
-    parser.add_argument("--only", default="scenes,popups,popups_in_play,panels,tips,rooms,themes")
+    parser.add_argument("--only", default="scenes,popups,popups_in_play,flows,panels,tips,rooms,themes")
     parser.add_argument("--strips", action="store_true")
     parser.add_argument("--driver", default=DRIVER, help="the driver to run, such as the sanitizer build's")
     parser.add_argument("--readme", metavar="FOLDER", help="also write the README's pictures there (docs/pictures)")
@@ -444,7 +472,7 @@ def main():
     probe.close()
 
     only = args.only.split(",")
-    for section in ("scenes", "popups", "popups_in_play", "panels", "tips", "rooms", "themes"):
+    for section in ("scenes", "popups", "popups_in_play", "flows", "panels", "tips", "rooms", "themes"):
         if section in only:
             print(section, file=sys.stderr)
             method = getattr(gallery, section)
