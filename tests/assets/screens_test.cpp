@@ -13,6 +13,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "levelflow/farm/farm_tables.h"
 #include "support/play_journey.h"
 
 namespace tavik {
@@ -90,6 +91,7 @@ class Screens : public PlayJourney {
     Look(name + " after its win");
   }
 
+  /// The farm bare, then with one animal of each kind walking about.
   void ShowMapAndFarm() {
     Do("map");
     Wait(3);
@@ -97,6 +99,13 @@ class Screens : public PlayJourney {
     Do("group Feed");
     Wait(3);
     Look("farm");
+    Do(fmt::format("pref FarmCapacity {}", Farm::kKindCount));
+    for (int kind = 0; kind < Farm::kKindCount; ++kind) Do(fmt::format("pref Animal{}Count 1", kind));
+    Do("map");
+    Wait(2);
+    Do("group Feed");
+    Wait(4);
+    Look("farm with its animals");
   }
 
   /// Each room bare and finished, the rooms before it finished, as a player's record would hold them.

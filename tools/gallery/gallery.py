@@ -38,6 +38,8 @@ TIP_STAGES = [1, 17, 34]
 SKIN_TIP_STAGE = 5
 PLAIN_STAGE = 2
 MAX_TIP_STEPS = 8
+# The kinds of animal on the farm.
+FARM_KINDS = 7
 # A level's deal and its goal banner are over by then.
 SETTLE = 7
 # A popup's or a panel's entrance, its stars and badges included, is over by then.
@@ -123,6 +125,15 @@ class Gallery:
             driver("group Feed")
         driver("wait 3")
         self.shot(driver, "scene", "farm")
+        # The farm full, one animal of each kind.
+        driver(f"pref FarmCapacity {FARM_KINDS}")
+        for kind in range(FARM_KINDS):
+            driver(f"pref Animal{kind}Count 1")
+        driver("map")
+        driver("wait 2")
+        driver("group Feed")
+        driver("wait 4")
+        self.shot(driver, "scene", "farm_full")
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
         self.shot(driver, "scene", "play")
