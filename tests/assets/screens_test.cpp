@@ -101,11 +101,16 @@ class Screens : public PlayJourney {
     Look("farm");
     Do(fmt::format("pref FarmCapacity {}", Farm::kKindCount));
     for (int kind = 0; kind < Farm::kKindCount; ++kind) Do(fmt::format("pref Animal{}Count 1", kind));
+    Do("home");  // the farm puts its animals out when the card scene loads
+    Wait(1);
     Do("map");
-    Wait(2);
+    Wait(3);
     Do("group Feed");
     Wait(4);
     Look("farm with its animals");
+    const Node* farm = World::Get().Find("/Scene/FeedScene/Farm");
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->ChildCount(), Farm::kKindCount) << "one animal of each kind";
   }
 
   /// Each room bare and finished, the rooms before it finished, as a player's record would hold them.

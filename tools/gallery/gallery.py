@@ -125,12 +125,14 @@ class Gallery:
             driver("group Feed")
         driver("wait 3")
         self.shot(driver, "scene", "farm")
-        # The farm full, one animal of each kind.
+        # The farm full, one animal of each kind: it puts its animals out when the card scene loads.
         driver(f"pref FarmCapacity {FARM_KINDS}")
         for kind in range(FARM_KINDS):
             driver(f"pref Animal{kind}Count 1")
+        driver("home")
+        driver("wait 1")
         driver("map")
-        driver("wait 2")
+        driver("wait 3")
         driver("group Feed")
         driver("wait 4")
         self.shot(driver, "scene", "farm_full")
