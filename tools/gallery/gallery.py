@@ -44,6 +44,8 @@ FARM_KINDS = 7
 SETTLE = 7
 # A popup's or a panel's entrance, its stars and badges included, is over by then.
 OPENED = 2
+# A panel is drawn sooner: some, such as a bonus's, go by themselves within two seconds.
+PANEL_OPENED = 1.2
 CANVAS = (720, 1280)
 CLOSING_TEXTS = ("Claim", "Collect", "OK", "Continue", "Play On")
 # The bottom banner's height and the rectangle banner's size, at the bottom middle, in canvas units.
@@ -209,7 +211,7 @@ class Gallery:
             driver(f"level {PLAIN_STAGE}")
             driver(f"wait {SETTLE}")
             if driver(f"panel {name}").get("ok"):
-                driver(f"wait {OPENED}")
+                driver(f"wait {PANEL_OPENED}")
                 self.shot(driver, "panel", name)
                 self.under_ads(driver, f"panel {name}", box=False)
         driver.close()
