@@ -18,6 +18,7 @@
 #include "levelflow/older/panel_pause.h"
 #include "levelflow/older/panel_rate.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/hanging_window.h"
 #include "scenes/levelflow/older_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
@@ -31,6 +32,11 @@ using namespace OlderTexts;
 const std::array<std::string, 12> kNativeNames = {"English",  "Español",  "Português", "العربية",
                                                   "Français", "日本語",   "Deutsch",   "한국어",
                                                   "हिन्दी",    "繁體中文", "Русский",   "Italiano"};
+
+// The flag of each language, in the flag order.
+constexpr std::array<std::string_view, 12> kFlagArt = {
+    "flags/english", "flags/spanish", "flags/portuguese", "flags/arabic",  "flags/french",  "flags/japanese",
+    "flags/german",  "flags/korean",  "flags/hindi",      "flags/chinese", "flags/russian", "flags/italian"};
 
 // The older order's index of each flag.
 int OlderIndexOfFlag(int flag) {
@@ -112,6 +118,8 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
 // The pause panel.
 
+constexpr float kPauseFloor = 64;  // from the lowest shown button to the window's bottom edge
+
 Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& glyph,
                    const LanguageTexts& caption, float y, Ref<Node>& on, Ref<Node>& off) {
   Node& row = Kit::AddBox(parent, name, {0, y}, {460, 90});
@@ -121,6 +129,20 @@ Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& gly
   on = Kit::AddImage(row, "On", "ui/switch_on", {150, 0}).node();
   off = Kit::AddImage(row, "Off", "ui/switch_off", {150, 0}).node();
   return row;
+}
+
+/// The flag of the language in use, at the left of the language button, with the caption beside it.
+void AddFlag(Button& language, PanelPause& panel) {
+  constexpr float kFlagSize = 64;
+  constexpr float kFlagX = -78;
+  Node& caption = *language.node().Find("Caption");
+  caption.SetLocalPosition(caption.LocalPosition() + Vec3(kFlagSize / 2 + 4, 0, 0));
+  caption.SetSize(caption.Size() - Vec2(kFlagSize + 12, 0));
+  panel.languageImag =
+      Kit::AddImage(language.node(), "Flag", std::string(kFlagArt[0]), {kFlagX, 4}, Vec2(kFlagSize));
+  for (std::size_t flag = 0; flag < kFlagArt.size(); ++flag) {
+    panel.languageSprite[flag] = Sprites::Get(kFlagArt[flag]);
+  }
 }
 
 void BuildPause(Node& panelManager) {
@@ -141,10 +163,7 @@ void BuildPause(Node& panelManager) {
   help.onClick.Connect(&panel, [&panel] { panel.HelpHints(); });
   Button& language = AddLanguageButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
   language.onClick.Connect(&panel, [&panel] { panel.Language(); });
-  Node& flag = Kit::AddImage(language.node(), "Flag", "ui/round_cream", {100, 36}, {54, 54}).node();
-  panel.languageImag = flag.Get<Image>();
-  for (const Sprite*& each : panel.languageSprite) each = Sprites::Get("ui/round_cream");
-  Kit::AddImage(flag, "Globe", "ui/glyph_language", {0, 1}, {36, 36}).color = Kit::kBrown;
+  AddFlag(language, panel);
 
   Button& resume = Kit::AddButton(window.node, "Resume", "", Tone::Green, {0, -50}, {400, 104});
   resume.onClick.Connect(&panel, [&panel] { panel.Resume(); });
@@ -185,6 +204,9 @@ void BuildPause(Node& panelManager) {
   panel.button = {sound,         music,       help.node(),      language.node(),
                   resume.node(), home.node(), quitLevel.node(), quitGame.node(),
                   more.node()};
+
+  // The ways out and the more-games button come and go with the screen and the levels won.
+  HangingWindow::Hang(window.node, kPauseFloor);
 }
 
 // The help pages.
@@ -263,11 +285,12 @@ void BuildLanguage(Node& panelManager) {
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int flag = 0; flag < 12; ++flag) {
-    const Vec2 at{-140.0f + 280 * static_cast<float>(flag % 2), 250 - 92.0f * static_cast<float>(flag / 2)};
-    Image& tile = Kit::AddImage(window.node, fmt::format("Flag{}", flag), "ui/tile", at, {260, 80});
-    Text& name = Kit::AddLabel(tile.node(), "Name", kNativeNames[flag], {-16, 2}, {190, 50}, 32);
+    const Vec2 at{-144.0f + 288 * static_cast<float>(flag % 2), 250 - 92.0f * static_cast<float>(flag / 2)};
+    Image& tile = Kit::AddImage(window.node, fmt::format("Flag{}", flag), "ui/tile", at, {276, 84});
+    Kit::AddImage(tile.node(), "Picture", std::string(kFlagArt[flag]), {-98, 1}, {62, 62});
+    Text& name = Kit::AddLabel(tile.node(), "Name", kNativeNames[flag], {12, 2}, {140, 50}, 30);
     name.font = Language::DefaultFonts()[OlderIndexOfFlag(flag)];
-    panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {100, 0}, {50, 50}).node();
+    panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {110, 0}, {46, 46}).node();
     tile.node().Add<Button>().onClick.Connect(&panel, [&panel, flag] { panel.Change(flag); });
   }
   Button& done = AddLanguageButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
