@@ -155,7 +155,7 @@ TEST_F(OlderPanels, ThePausePanelOffersTheWaysOutOfItsScreen) {
   TapOn("Pause/Body/Window/Music");
   EXPECT_TRUE(PlayerData::current.playerSetting.musicSetting);
 
-  TapOn("Pause/Body/Window/MainMenu");
+  TapOn("Pause/Body/Window/Ways/MainMenu");
   Wait(4);
   EXPECT_EQ(Do("state").at("scene"), "HomeDesignScene");
 }
@@ -242,13 +242,13 @@ TEST_F(OlderPanels, MoreGamesAskTheHostUntilTheirOwnPageIsReady) {
   OnTheMap(8);
   Enter("Pause");
   Reports();
-  TapOn("Pause/Body/Window/MoreGame");
+  TapOn("Pause/Body/Window/Ways/MoreGame");
   EXPECT_THAT(Reports(), testing::Contains(R"(host saveParam {"code":7})"));
   EXPECT_EQ(Panels().back(), "Pause");
 
   PanelMoreGame::isLoaded = true;
   PanelManager::instance->SetCanEnter();
-  TapOn("Pause/Body/Window/MoreGame");
+  TapOn("Pause/Body/Window/Ways/MoreGame");
   Wait(1);
   EXPECT_EQ(Panels().back(), "MoreGame");
   EXPECT_THAT(Reports(), testing::Not(testing::Contains(R"(host saveParam {"code":7})")));

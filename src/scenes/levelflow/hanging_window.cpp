@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_group.h"
 
 namespace tavik {
 namespace {
@@ -37,6 +38,7 @@ float HangingWindow::FittingHeight() const {
 }
 
 void HangingWindow::Fit() {
+  LayoutGroup::RebuildAll(node());
   node().SetSize({node().Size().x, FittingHeight()});
 }
 

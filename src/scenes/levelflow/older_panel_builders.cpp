@@ -8,6 +8,7 @@
 #include "core/store/data_manager.h"
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_group.h"
 #include "levelflow/map/panel_box_bonus.h"
 #include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
@@ -145,6 +146,20 @@ void AddFlag(Button& language, PanelPause& panel) {
   }
 }
 
+/// A column under Resume that closes up around what it shows.
+Node& AddWays(Node& window) {
+  constexpr float kTop = -102;  // Resume's bottom edge
+  constexpr float kSpacing = 16;
+  Node& ways = Kit::AddBox(window, "Ways", {0, kTop}, {400, 0});
+  ways.SetPivot({0.5f, 1});
+  auto& column = ways.Add<LayoutGroup>(LayoutGroup::Kind::Column);
+  column.spacing = {0, kSpacing};
+  column.padding.top = kSpacing;
+  column.childAlignment = ChildAlignment::Top;
+  column.fitHeight = true;
+  return ways;
+}
+
 void BuildPause(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Pause);
   auto& panel = body.Parent()->Add<PanelPause>();
@@ -170,40 +185,40 @@ void BuildPause(Node& panelManager) {
   panel.buttonResume = resume.node();
   Text& resumeCaption = *resume.node().Find("Caption")->Get<Text>();
   Localize(resumeCaption, kResume);
+
+  // Under Resume, the caption and the way out of the screen shown, then more games: each is there or not.
+  Node& ways = AddWays(window.node);
   const auto addBackCaption = [&](const std::string& name, const LanguageTexts& texts) -> Node& {
-    Text& caption = Kit::AddLabel(window.node, name, texts[0], {0, -118}, {400, 30}, 24);
+    Text& caption = Kit::AddLabel(ways, name, texts[0], {}, {400, 40}, 24);
     return Localize(caption, texts).node();
   };
   panel.backToMap = addBackCaption("BackToMap", kBackToMap);
   panel.backToGame = addBackCaption("BackToGame", kBackToGame);
   panel.backToMain = addBackCaption("BackToMain", kBackToMain);
 
-  Button& home = AddLanguageButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
+  Button& home = AddLanguageButton(ways, "MainMenu", kHome, Tone::Orange, {}, {400, 100});
   home.onClick.Connect(&panel, [&panel] { panel.MainMenu(); });
   panel.buttonMainMenu = home.node();
-  Button& quitLevel =
-      AddLanguageButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitLevel = AddLanguageButton(ways, "QuitLevel", kQuitLevel, Tone::Rose, {}, {400, 100});
   quitLevel.onClick.Connect(&panel, [&panel] { panel.QiutLevel(); });
   panel.buttonQiutLevel = quitLevel.node();
-  Button& quitGame = AddLanguageButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitGame = AddLanguageButton(ways, "QuitGame", kQuitGame, Tone::Rose, {}, {400, 100});
   quitGame.onClick.Connect(&panel, [&panel] { panel.QiutGame(); });
   panel.buttonQiutGame = quitGame.node();
 
-  Button& more = AddLanguageButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
+  Button& more = AddLanguageButton(ways, "MoreGame", kMoreGames, Tone::Blue, {}, {300, 84});
   more.onClick.Connect(&panel, [&panel] { panel.MoreGame(); });
   panel.buttonMoreGame = more.node();
   panel.moreGameText = Kit::AddBadge(more.node(), "0", {140, 34});
   panel.moreGameGo = *panel.moreGameText->node().Parent();
 
-  Node& ad = Kit::AddImage(window.node, "HouseAd", "ui/inset", {0, -420}, {240, 120}).node();
+  Node& ad = Kit::AddImage(ways, "HouseAd", "ui/inset", {}, {240, 120}).node();
   panel.AdGo = ad;
   panel.adImage = Kit::AddImage(ad, "Picture", "ui/inset", {}, {220, 100});
   ad.Add<Button>().onClick.Connect(&panel, [&panel] { panel.OpenAD(); });
   ad.SetActive(false);
 
-  panel.button = {sound,         music,       help.node(),      language.node(),
-                  resume.node(), home.node(), quitLevel.node(), quitGame.node(),
-                  more.node()};
+  panel.button = {sound, music, help.node(), language.node(), resume.node(), ways};
 
   // The ways out and the more-games button come and go with the screen and the levels won.
   HangingWindow::Hang(window.node, kPauseFloor);
