@@ -26,6 +26,7 @@ void BenchMemory(int levels) {
   for (int level = 1; level <= levels; ++level) {
     if (!game.ToLevel(level)) fmt::print("level {} did not start\n", level);
     for (int frame = 0; frame < 30; ++frame) game.Frame();
+    most = std::max(most, ResidentMegabytes());
     game.driver().Execute("home");
     game.driver().Wait(1);
     game.Draw();
@@ -34,6 +35,9 @@ void BenchMemory(int levels) {
     if (level == 10) afterFirstTen = resident;
     if (level % 50 == 0) fmt::print("resident after {} levels: {:.1f} MB\n", level, resident);
   }
+  const ResidentParts parts = ResidentBreakdown();
+  fmt::print("resident at the end: {:.1f} MB of heap, {:.1f} MB of other memory, {:.1f} MB of mapped files\n",
+             parts.heap, parts.anonymous, parts.files);
   Report("resident memory, most", most, "MB", kResidentBound);
   Report(fmt::format("growth from level 10 to level {}", levels), ResidentMegabytes() - afterFirstTen, "MB",
          kGrowthBound);
