@@ -10,7 +10,7 @@ namespace tavik {
 namespace {
 
 /// Twenty seconds of drawing.
-constexpr long long kFramesKeptUnused = 20 * 60;
+constexpr long long kFramesKeptUnused = 20LL * 60;
 
 /// Gives the memory of freed pictures back to the system. The allocator keeps large freed blocks within its
 /// heap, where they would still count as resident.
