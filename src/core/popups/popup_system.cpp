@@ -43,7 +43,7 @@ Ref<PopupBase> PopupSystem::ShowPopup(PopupType popupType, CurrentPopupBehaviour
 
   Node& made = Instantiate(popupTable.at(popupType), rootTransform.Get());
   made.name = PopupTypeName(popupType);
-  const Ref<PopupBase> popup = made.Get<PopupBase>();
+  Ref<PopupBase> popup = made.Get<PopupBase>();
   if (!popup) {
     made.Destroy();
     return nullptr;
