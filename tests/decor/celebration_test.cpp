@@ -1,10 +1,11 @@
 // The room-complete celebration: the order and timing of its steps, the sparkles of each sprite, and the
-// two bending texts.
+// two bending texts, and the letters of "Well done!".
 
 #include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/celebration/text_effect_decor_complete.h"
 #include "decor/celebration/text_mesh_animation_controller.h"
 #include "decor/celebration/text_mesh_grid.h"
+#include "decor/celebration/well_done_effect_controller.h"
 #include "decor/decor_fixture.h"
 #include "decor/items/design_item_view.h"
 #include "engine/render/sprite_renderer.h"
@@ -78,6 +79,88 @@ TEST_F(BendingText, TheSlideSwellsTheColumnItPassesAndSqueezesThoseAhead) {
   slide.Animate(0);
   EXPECT_NEAR(vertices[0].x, 5, 1e-4);  // all columns wait squeezed towards the right
   EXPECT_NEAR(vertices[10].x, 10, 1e-4);
+}
+
+TEST(WellDoneSpread, CountsFromTheMiddleLetterInTenths) {
+  struct Case {
+    int index;
+    int count;
+    float spread;
+  };
+  for (const Case& c : {Case{4, 9, 0}, Case{0, 9, 0.4f}, Case{8, 9, 0.4f}, Case{5, 9, 0.1f}, Case{2, 4, 0},
+                        Case{0, 4, 0.2f}, Case{3, 4, 0.1f}, Case{0, 1, 0}}) {
+    EXPECT_NEAR(WellDoneEffectController::Spread(c.index, c.count), c.spread, 1e-6)
+        << c.index << "/" << c.count;
+  }
+  EXPECT_NEAR(WellDoneEffectController::RiseFor(0.4f), 3.16f, 1e-6);
+}
+
+class WellDoneLetters : public EngineTest {
+ protected:
+  static constexpr int kCount = 9;
+  static constexpr int kMiddle = 4;
+
+  WellDoneLetters() {
+    Node& words = NewNode("Words");
+    effect = &words.Add<WellDoneEffectController>();
+    for (int k = 0; k < kCount; ++k) {
+      Node& letter = words.AddChild("Letter" + std::to_string(k));
+      letter.SetLocalPosition({2.0f * k, 5, 0});
+      letter.AddChild("Glyph").Add<SpriteRenderer>();
+      effect->characters.push_back(letter);
+    }
+    Wait(0.1);
+  }
+
+  Node& Letter(int k) { return *effect->characters[k]; }
+  float Brightness(int k) { return Letter(k).Child(0).Get<SpriteRenderer>()->material->brightness; }
+
+  WellDoneEffectController* effect = nullptr;
+};
+
+TEST_F(WellDoneLetters, TheMiddleLetterLeadsAndTheOuterOnesFollowByTheirSpread) {
+  effect->Play();
+  // All start unseen, lowered the further the more they are spread.
+  EXPECT_EQ(Letter(kMiddle).LocalScale(), Vec3(0));
+  EXPECT_NEAR(Letter(kMiddle).Position().y, 5 - 3, 1e-4);
+  EXPECT_NEAR(Letter(0).Position().y, 5 - 3.16f, 1e-4);
+  EXPECT_EQ(Brightness(0), 0);
+
+  // The middle one grows and brightens at once; the outer ones grow after 0.08 s and brighten after 0.32 s.
+  Wait(0.2);
+  EXPECT_GT(Letter(kMiddle).LocalScale().x, Letter(0).LocalScale().x);
+  EXPECT_GT(Letter(0).LocalScale().x, 0);
+  EXPECT_GT(Brightness(kMiddle), 0);
+  EXPECT_EQ(Brightness(0), 0);
+  EXPECT_EQ(Brightness(kCount - 1), 0);
+
+  Wait(0.3);  // 0.5 s: all grown, the outer ones still brightening
+  for (int k = 0; k < kCount; ++k) EXPECT_NEAR(Letter(k).LocalScale().x, 1, 1e-4) << k;
+  EXPECT_GT(Brightness(0), 0);
+  EXPECT_LT(Brightness(0), Brightness(kMiddle));
+
+  Wait(1);  // 1.5 s: all back where they stood, at full brightness
+  for (int k = 0; k < kCount; ++k) {
+    EXPECT_NEAR(Letter(k).LocalPosition().y, 5, 1e-4) << k;
+    EXPECT_NEAR(Letter(k).LocalPosition().x, 2.0f * k, 1e-4) << k;
+    EXPECT_NEAR(Brightness(k), 1, 1e-4) << k;
+  }
+}
+
+TEST_F(WellDoneLetters, TheSpaceBarReplaysThemAndAReplayHalfwayStillEndsWhereTheyStood) {
+  effect->Play();
+  Wait(0.5);
+  const float halfway = Letter(0).Position().y;
+  ASSERT_GT(halfway, 5 - 3.16f);
+  ASSERT_LT(halfway, 5);
+
+  PressKey(Key::Space);
+  RunFrames(1);
+  EXPECT_LT(Letter(kMiddle).LocalScale().x, 0.5f);  // started again from nothing
+  EXPECT_LT(Letter(0).Position().y, halfway - 3);   // lowered again from where it stood
+
+  Wait(1.5);
+  for (int k = 0; k < kCount; ++k) EXPECT_NEAR(Letter(k).LocalPosition().y, 5, 1e-4) << k;
 }
 
 using Celebration = DecorTest;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/player_data.h"
+#include "engine/render/camera.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -30,6 +31,18 @@ class RoomComplete : public JourneyTest {
     TapOn("VariantPicker/Variant0");
     TapOn("VariantPicker/Apply");
     Wait(1.5);
+  }
+
+  /// The node's point lies well inside the screen.
+  static void ExpectOnScreen(const std::string& path) {
+    constexpr float kInset = 60;
+    const Node* node = World::Get().Find(path);
+    ASSERT_TRUE(node && node->IsActiveInHierarchy()) << path;
+    const Vec2 at = Camera::Main()->WorldToScreen(node->Position());
+    EXPECT_GT(at.x, kInset) << path;
+    EXPECT_LT(at.x, kScreenSize.x - kInset) << path;
+    EXPECT_GT(at.y, kInset) << path;
+    EXPECT_LT(at.y, kScreenSize.y - kInset) << path;
   }
 
   bool CanTap(const std::string& pathEnd) {
@@ -61,6 +74,8 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   TapOn("Tutorial/Trigger");
   Wait(1.2);
   EXPECT_TRUE(Shows("A new room is waiting"));
+  ExpectOnScreen("/Canvas/Tutorial/Hand");  // the next room's page, and the hand on it, are in view
+  ExpectOnScreen("/Canvas/Tutorial/Trigger");
   TapOn("Tutorial/Trigger");
   Wait(3);
   EXPECT_TRUE(Shows("Kitchen"));  // the pager has turned to the next room

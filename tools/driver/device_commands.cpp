@@ -40,10 +40,17 @@ void RunType(Call& call) {
   call.driver.Type(text);
 }
 
+Key KeyNamed(const std::string& name) {
+  if (name == "backspace") return Key::Backspace;
+  if (name == "return") return Key::Return;
+  if (name == "space") return Key::Space;
+  throw std::invalid_argument("expected backspace, return or space, not \"" + name + "\"");
+}
+
 void RunKey(Call& call) {
-  const bool erase = call.arguments.Choice("backspace", "return");
+  const Key key = KeyNamed(call.arguments.Word());
   call.arguments.End();
-  call.driver.PressKey(erase ? Key::Backspace : Key::Return);
+  call.driver.PressKey(key);
 }
 
 void ShiftClock(Call& call) {
@@ -115,7 +122,7 @@ constexpr Command kCommands[] = {
     {"back", "", [](Call& call) { call.driver.Back(); }},
     {"wheel", "X Y NOTCHES", RunWheel},
     {"type", "TEXT", RunType},
-    {"key", "backspace|return", RunKey},
+    {"key", "backspace|return|space", RunKey},
     {"pause", "", [](Call& call) { call.driver.Pause(); }},
     {"resume", "", [](Call& call) { call.driver.Resume(); }},
     {"quit", "", [](Call& call) { call.driver.engine().Quit(); }},

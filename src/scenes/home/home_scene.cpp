@@ -74,6 +74,7 @@ void BuildHomeScene(Node& root) {
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
   PostDecorCompleteEffect& celebration = BuildCelebration(canvas, camera);
+  BuildWellDone(camera);
   DialogueController& dialogue = BuildDialoguePanel(canvas);
   TutorialController& tutorial =
       BuildTutorial(canvas, {&camera, &currencyBar, &hud, &bubble, &picker, &pager});

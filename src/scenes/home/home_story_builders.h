@@ -15,10 +15,13 @@ class RoomScrollPageView;
 class SelectedItemInfoUIView;
 class TutorialController;
 class VariantSelectingUIView;
+class WellDoneEffectController;
 
 DialogueController& BuildDialoguePanel(Node& canvas);
 /// The banner and the confetti follow the camera; the closing glow lies on the canvas.
 PostDecorCompleteEffect& BuildCelebration(Node& canvas, Camera& camera);
+/// "Well done!" letter by letter over the room, unseen until it is played (the space bar plays it).
+WellDoneEffectController& BuildWellDone(Camera& camera);
 
 /// What the tutorials point at.
 struct TutorialTargets {
