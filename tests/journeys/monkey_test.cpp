@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "support/monkey.h"
 #include "support/temporary_folder.h"
@@ -34,6 +35,7 @@ TEST_F(RandomPlayer, LongStretch) {
   if (!seed || !actions) GTEST_SKIP() << "set TAVIK_MONKEY_SEED and TAVIK_MONKEY_ACTIONS";
   Monkey monkey(Folder(), std::strtoull(seed, nullptr, 10));
   EXPECT_THAT(monkey.Play(std::atoi(actions)), IsEmpty());
+  std::cout << "seed " << seed << ": played " << monkey.Played() << " actions\n";
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
   };
 }
 
-void TutorialController::OnDestroy() {
+TutorialController::~TutorialController() {
   TutorialManager::ClearIfAny();
 }
 
