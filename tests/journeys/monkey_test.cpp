@@ -1,5 +1,5 @@
 // A seeded random player on the whole game. A short stretch runs with the tests; a long one is started by
-// hand, split over processes (docs/performance.md tells how):
+// hand, split over processes (docs/robustness.md tells how):
 //
 //     TAVIK_MONKEY_SEED=7 TAVIK_MONKEY_ACTIONS=100000 tavik-tests --gtest_filter='RandomPlayer.LongStretch'
 
