@@ -193,9 +193,13 @@ TEST_F(Restarts, AKillDuringSavesLeavesWholeFiles) {
   for (const char* name : {"playerdata.txt", "preferences.json"}) {
     if (fs::exists(Folder() / "data" / name)) fs::rename(Folder() / "data" / name, Folder() / name);
   }
+  // The next start reads the file that the last kill left, whole. On a slow machine that may still be the
+  // first save's, so the value is compared with the file rather than with a count of saves.
+  const Json left = Json::parse(ReadFile(Folder() / "preferences.json"), nullptr, false);
+  ASSERT_TRUE(left.is_object());
   StartGame();
   EXPECT_EQ(game->Execute("state")["scene"], "HomeDesignScene");
-  EXPECT_GT(game->Execute("pref saves")["value"].get<int>(), 0);
+  EXPECT_EQ(game->Execute("pref saves")["value"].get<int>(), left.value("saves", 0));
   for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
     EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
   }

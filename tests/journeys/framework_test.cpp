@@ -8,6 +8,7 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_noti.h"
 #include "core/popups/popup_system.h"
+#include "levelflow/older/main_screen.h"
 #include "scenes/kit/kit.h"
 #include "support/journey_test.h"
 
@@ -146,6 +147,8 @@ TEST_F(Framework, TheBlurSoftensTheSceneAndGivesItBack) {
 TEST_F(Framework, PanelsLockPauseAndHoldTheBoard) {
   BootToHome();
   World::Get().LoadSceneNow("Game");
+  World::Get().Find("/Scene/MainScene/Title")->Get<UI_MainSceneAni>()->autoPress =
+      false;  // it would open a level
   PanelManager& panels = *PanelManager::instance;
   CoreSignals::boardCanTouch.Connect(&panels, [this](bool can) { log.push_back(can ? "free" : "held"); });
   PanelBase& lower = AddPanel("DailyTask");

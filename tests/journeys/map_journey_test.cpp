@@ -32,10 +32,24 @@ class MapJourney : public JourneyTest {
     }
   }
 
+  void BuyChicken() {
+    TapOn("FeedScene/Tab0");
+    TapOn("Animals/Animal0");
+    Wait(1);
+    TapOn("Window/Buy");
+  }
+
+  void CloseWindow() {
+    TapOn("Window/Close");
+    Wait(0.6);
+  }
+
   std::set<int> seen;
 };
 
-TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxAndIntoALevel) {
+constexpr int kProductionSeconds = 150 * 60;
+
+TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxTheFarmAndIntoALevel) {
   BootToHome();
   TapOn("Bottom/Map");
   Wait(3);
@@ -76,6 +90,38 @@ TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxAndIntoALevel) {
   Wait(6);
   EXPECT_EQ(DataManager::GetGoldCount(), coins + 20);
   EXPECT_TRUE(Do("state").at("panels").empty());
+
+  // The farm, by its button on the map: buy, make room, buy again, feed, wait, collect, sell.
+  Do("coins 100");
+  Do("pref Sliver 60");
+  TapOn("LevelScene/Farm");
+  Wait(1);
+  ASSERT_EQ(Do("state").at("group"), "Feed");
+  BuyChicken();
+  TapOn("Window/Buy");  // the farm is full: the room panel comes instead
+  Wait(1);
+  TapOn("Window/Expand");
+  EXPECT_EQ(DataManager::GetFarmCapacity(), 2);
+  CloseWindow();
+  TapOn("Window/Buy");
+  EXPECT_EQ(DataManager::GetAniCount(0), 2);
+  CloseWindow();
+  TapOn("FeedScene/Tab1");
+  TapOn("Food/Food0");
+  EXPECT_FALSE(DataManager::GetAnimalHungry(0, 2));
+  Do("clock " + std::to_string(kProductionSeconds));
+  Wait(2);
+  TapOn("FeedScene/Collect");
+  Wait(5);
+  EXPECT_EQ(DataManager::GetSliverCount(), 10 + 100);
+  BuyChicken();
+  CloseWindow();  // the room panel again
+  TapOn("Window/Sell");
+  EXPECT_EQ(DataManager::GetAniCount(0), 1);
+  CloseWindow();
+  TapOn("Top/Back");
+  Wait(1);
+  EXPECT_EQ(Do("state").at("group"), "Level");
 
   // Into the level that the map centres on.
   map = Do("map");

@@ -7,6 +7,7 @@
 #include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
+#include "levelflow/older/main_screen.h"
 #include "play/game_manager.h"
 #include "services/ads/advertisement_manager.h"
 #include "support/journey_test.h"
@@ -27,9 +28,16 @@ class LevelFlowTest : public JourneyTest {
 
   PlayerData& Player() { return PlayerData::current; }
 
+  /// A card scene loaded bare opens on its title, which would press Play by itself: the level that these
+  /// tests stand in for has left the title behind.
+  static void QuietTitle() {
+    World::Get().Find("/Scene/MainScene/Title")->Get<UI_MainSceneAni>()->autoPress = false;
+  }
+
   /// The card scene, with a level controller that has played `level` to this score and these stars.
   GameManager& InLevel(int level, int score = 0, int stars = 0) {
     World::Get().LoadSceneNow("Game");
+    QuietTitle();
     DataManager::stage = level;
     GameManager& game = World::Get().Find("/SolitaireManager")->AddChild("Level").Add<GameManager>();
     game.currentScore = score;

@@ -5,6 +5,8 @@
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "core/store/day_stamp.h"
+#include "economy/older/offer_icons.h"
+#include "economy/older/older_offers.h"
 #include "economy/older/panel_gold_shop.h"
 #include "economy/older_lives/strength.h"
 #include "engine/assets/prefs.h"
@@ -14,6 +16,7 @@
 #include "levelflow/older/panel_pause.h"
 #include "levelflow/older/panel_rate.h"
 #include "play/pre_level_choice.h"
+#include "services/promotion/panel_more_game.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -217,6 +220,167 @@ TEST_F(OlderPanels, TheLivesShopRaisesTheMostLivesAndOpensTheCoinShopWhenShort) 
   EXPECT_EQ(DataManager::GetSteengthMax(), 7);
   EXPECT_EQ(DataManager::GetStrengthCount(), 7);
   EXPECT_EQ(DataManager::GetGoldCount(), 100 - 2 * 39);
+}
+
+TEST_F(OlderPanels, ThePassPanelSharesAndReopensTheLevelJustWon) {
+  OnTheMap(4);
+  DataManager::stage = 4;
+  Enter("Pass");
+  Wait(2);
+  Reports();
+  TapOn("Pass/Body/Window/Share");
+  EXPECT_THAT(Reports(), testing::Contains(R"(host saveParam {"code":1})"));
+
+  PanelManager::instance->SetCanEnter();
+  TapOn("Pass/Body/Window/EnterLevel");
+  Wait(1);
+  EXPECT_EQ(Panels().back(), "Level");
+  EXPECT_EQ(DataManager::stage, 4);
+}
+
+TEST_F(OlderPanels, MoreGamesAskTheHostUntilTheirOwnPageIsReady) {
+  OnTheMap(8);
+  Enter("Pause");
+  Reports();
+  TapOn("Pause/Body/Window/MoreGame");
+  EXPECT_THAT(Reports(), testing::Contains(R"(host saveParam {"code":7})"));
+  EXPECT_EQ(Panels().back(), "Pause");
+
+  PanelMoreGame::isLoaded = true;
+  PanelManager::instance->SetCanEnter();
+  TapOn("Pause/Body/Window/MoreGame");
+  Wait(1);
+  EXPECT_EQ(Panels().back(), "MoreGame");
+  EXPECT_THAT(Reports(), testing::Not(testing::Contains(R"(host saveParam {"code":7})")));
+}
+
+TEST_F(OlderPanels, TheMapsPiggyBankBadgeShowsAFullBankAndOpensItWithItsFirstTip) {
+  BootToHome();
+  Prefs::SetInt("PiggyBankOpen", 1);
+  Prefs::SetInt("PiggyBankTip", 1);
+  DataManager::SetPiggyBankGoldCount(60);
+  Do("map");
+  Wait(3);
+  const PiggyBankIcon& badge = *World::Get().Find("/Scene/LevelScene/PiggyBank")->Get<PiggyBankIcon>();
+  EXPECT_TRUE(badge.iconSelf->IsActiveInHierarchy());
+  EXPECT_EQ(badge.countText->GetText(), "60");
+  EXPECT_TRUE(badge.collect->IsActive());
+  EXPECT_FALSE(badge.gold->IsActive());
+  EXPECT_TRUE(Panels().empty());
+
+  const PanelPiggyBank& bank = Panel<PanelPiggyBank>("PiggyBank");
+  const auto showsFirstTipOnly = [&] {
+    ASSERT_EQ(Panels().back(), "PiggyBank");
+    EXPECT_TRUE(bank.TextGo[0]->IsActive());
+    EXPECT_FALSE(bank.TextGo[1]->IsActive());
+    EXPECT_EQ(PanelPiggyBank::showText, (std::array<bool, 3>{}));
+  };
+  TapOn("PiggyBank/Icon");
+  Wait(1);
+  showsFirstTipOnly();
+
+  // The coin shop's piggy bank opens the same way.
+  TapOn("PiggyBank/Body/Window/Close");
+  Wait(1);
+  Enter("GoldShop");
+  TapOn("GoldShop/Body/Window/PiggyBank/Piggy");
+  Wait(1);
+  showsFirstTipOnly();
+}
+
+TEST_F(OlderPanels, TheSaleBadgeStartsTheSaleAgainOnceAtLevelThirtyForAPlayerWhoNeverBought) {
+  const struct {
+    int haveBought;
+    bool restarted;
+  } cases[] = {{0, true}, {1, false}};
+  BootToHome();
+  for (int level = 1; level <= 31; ++level) DataManager::SetStageStatus(level, false);
+  for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+  for (const auto& each : cases) {
+    for (const char* key : {"SaleTimerHour", "SaleTimerMinute", "SaleTimerSecond", "ResetSaleOffInLevel30"})
+      Prefs::SetInt(key, 0);
+    Prefs::SetInt("SaleOff", 1);
+    Prefs::SetInt("HaveBoughtGold", each.haveBought);
+    Do("map");
+    Wait(3);
+    EXPECT_EQ(Prefs::GetInt("SaleOff"), each.restarted ? 0 : 1) << each.haveBought;
+    EXPECT_EQ(Prefs::GetInt("SaleTimerHour"), each.restarted ? 32 : 0);
+    EXPECT_EQ(Prefs::GetInt("ResetSaleOffInLevel30"), each.restarted ? 1 : 0);
+    const SaleOff& badge = *World::Get().Find("/Scene/LevelScene/SaleOff")->Get<SaleOff>();
+    EXPECT_EQ(badge.image[0]->IsEnabled(), each.restarted);
+    EXPECT_EQ(badge.effect[0]->IsActive(), each.restarted);
+    Do("home");
+  }
+}
+
+TEST_F(OlderPanels, TheFarmAndThePreLevelPanelSpeakTheStoredLanguage) {
+  const struct {
+    const char* language;
+    const char* animals;
+    const char* free;
+    const char* target;
+  } cases[] = {{"Arabic", "الحيوانات", "مجانًا", "الهدف"},
+               {"Indian", "जानवर", "मुफ़्त", "लक्ष्य"},
+               {"Japanese", "動物", "無料", "目標"}};
+  OnTheMap(8);
+  for (const auto& each : cases) {
+    Prefs::SetString("Language", each.language);
+    DataManager::OnChangeLanguage.Emit();
+    Do("group Feed");
+    Wait(1);
+    EXPECT_TRUE(Shows(each.animals)) << each.language;
+    Enter("FarmCapacity");
+    EXPECT_TRUE(Shows(each.free)) << each.language;
+    TapOn("FarmCapacity/Body/Window/Close");
+    Do("group Level");
+    Wait(1);
+    Enter("Level");
+    EXPECT_TRUE(Shows(each.target)) << each.language;
+    TapOn("Level/Body/Window/Close");
+    Wait(1);
+  }
+}
+
+TEST_F(OlderPanels, TheDriverOpensWindowsByTheirClassNames) {
+  OnTheMap();
+  const std::pair<const char*, const char*> panels[] = {
+      {"PanelPass", "Pass"},         {"PanelRetry", "Retry"},       {"PanelFail", "Fail"},
+      {"PanelContinue", "Continue"}, {"PanelSpin", "Spin"},         {"PanelRate", "PanelRate"},
+      {"PanelSkin", "Skin"},         {"PanelToolShop", "ToolShop"}, {"PanelLivesShop", "PanelLivesShop"}};
+  for (const auto& [name, node] : panels) {
+    Do(std::string("panel ") + name);
+    Wait(0.6);
+    EXPECT_EQ(Panels().back(), node) << name;
+  }
+  const std::pair<const char*, const char*> popups[] = {{"UiPopupLevel", "PopupGameStart"},
+                                                        {"PopupTool2", "PopupToolStore"},
+                                                        {"PopupStaminaStore", "PopupStaminaStore"}};
+  for (const auto& [name, type] : popups) {
+    Do(std::string("popup ") + name);
+    Wait(0.6);
+    EXPECT_EQ(OpenPopups().back(), type) << name;
+  }
+  EXPECT_FALSE(Execute("popup PopupNobody").at("ok"));
+}
+
+TEST_F(OlderPanels, TheTitlePressesPlayByItselfOnlyWhileItIsShown) {
+  OnTheMap(4);
+  Wait(1);
+  EXPECT_TRUE(Panels().empty()) << "a map entered from home has left the title before its press";
+
+  Prefs::SetInt("FirstPlayGame", 1);
+  Do("home");
+  Do("group Main");
+  Wait(1);
+  EXPECT_EQ(Panels(), Names{"Level"});
+  EXPECT_EQ(DataManager::stage, 5);
+
+  Prefs::SetInt("FirstPlayGame", 0);
+  Do("home");
+  Do("group Main");
+  Wait(1);
+  EXPECT_EQ(Group(), "Play") << "the first press of an install starts the level at once";
+  EXPECT_EQ(Prefs::GetInt("FirstPlayGame"), 1);
 }
 
 }  // namespace

@@ -68,11 +68,38 @@ void LoadHome(Call&) {
   World::Get().LoadSceneNow(LoadSceneUtility::HomeDesignSceneName);
 }
 
+/// The popups by the class of their behaviour, for those whose type goes by another name.
+constexpr std::pair<std::string_view, PopupType> kPopupClasses[] = {
+    {"CollectionView", PopupType::PopupCollection},
+    {"PopupRewardNewRoom", PopupType::PopupNewRoomReward},
+    {"PopupQuit", PopupType::PopupQuitGame},
+    {"PopupLikeFanpage", PopupType::PopupLikeFanPage},
+    {"PopupRequireChallenge", PopupType::PopupRequirePlayMatch3},
+    {"UiPopupStarChest", PopupType::PopupStarChest},
+    {"PopupRate", PopupType::PopupRating},
+    {"PopupStaterPack", PopupType::PopupStarterPack},
+    {"PopupGoldShop", PopupType::PopupCoinStore},
+    {"PopupReduceEnergyCooldown", PopupType::PopupStaminaReduceCooldown},
+    {"UiPopupLevel", PopupType::PopupGameStart},
+    {"PopupTool2", PopupType::PopupToolStore},
+    {"UIPopupLevelCompleted", PopupType::PopupGameWin},
+    {"LevelFail", PopupType::PopupGameLose},
+    {"LevelFail_forceQuit", PopupType::PopupGameLoseForceQuit},
+};
+
+std::optional<PopupType> PopupNamed(std::string_view name) {
+  if (const auto type = ParsePopupType(name)) return type;
+  for (const auto& [className, type] : kPopupClasses) {
+    if (className == name) return type;
+  }
+  return std::nullopt;
+}
+
 void OpenPopup(Call& call) {
   const std::string name = call.arguments.Word();
   call.arguments.End();
 
-  const auto type = ParsePopupType(name);
+  const auto type = PopupNamed(name);
   if (!type || !PopupSystem::Instance().popupTable.contains(*type)) {
     throw std::invalid_argument("there is no popup named " + name);
   }

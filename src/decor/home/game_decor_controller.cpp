@@ -95,7 +95,6 @@ void GameDecorController::WireRoom() {
   PrepareBgTextureEvent = [this] {
     if (designController) designController->SetActiveIconsVisible(false, false);
   };
-  spdlog::info("Story dialogues are not built yet");
 
   uiTransitionDirector->SetActiveIconsVisible = [this](bool active) {
     if (designController) designController->SetActiveIconsVisibleWithAnim(active);

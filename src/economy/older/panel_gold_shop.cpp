@@ -11,6 +11,7 @@
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "economy/older/gold_shop_packs.h"
+#include "economy/older/older_offers.h"
 #include "economy/reward/popup_reward.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/world.h"
@@ -175,6 +176,7 @@ void PanelGoldShop::ShowPiggyBank() {
 }
 
 void PanelGoldShop::OpenPiggyBank() {
+  PanelPiggyBank::showText = {true, false, false};
   PanelManager::instance->EnterPanel(PanelType::PiggyBank);
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/core_signals.h"
+#include "core/localization/language.h"
 #include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
+#include "levelflow/farm/farm_texts.h"
 #include "levelflow/farm/feed_controller.h"
 
 namespace tavik {
@@ -69,7 +71,10 @@ void PanelFarmCapacity::ShowCapacity() {
 
 void PanelFarmCapacity::ShowPrice() {
   const int level = std::min(DataManager::GetFarmLevel(), Farm::kLastFarmLevel);
-  if (priceText) priceText->SetText(level == 0 ? "Free" : Farm::kCapacityPrice[level]);
+  if (!priceText) return;
+  const int language = LanguageIndex();
+  priceText->font = Language::DefaultFonts()[language];
+  priceText->SetText(level == 0 ? FarmTexts::kFree[language] : Farm::kCapacityPrice[level]);
 }
 
 void PanelFarmCapacity::Expand() {

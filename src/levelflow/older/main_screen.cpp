@@ -56,9 +56,8 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
-  if (!autoPress) return;
   Invoke(kAutoPress, [this] {
-    if (TitleStillShown()) PlayButton();
+    if (autoPress && TitleStillShown()) PlayButton();
   });
 }
 

@@ -212,6 +212,11 @@ const LanguageTexts kHelpPages[kHelpPageCount] = {
      "Anche le carte d'oro sono un obiettivo: prendine quante ne chiede il livello."},
 };
 
+const LanguageTexts kBankFull = {"Full!", "¡Lleno!", "Cheio!", "ممتلئ!", "Plein !", "満タン！",
+                                 "Voll!", "가득!",   "已滿！", "भरा!",   "Полна!",  "Pieno!"};
+const LanguageTexts kSale = {"Sale",    "Oferta", "Oferta", "تخفيض", "Promo",  "セール",
+                             "Angebot", "세일",   "特價",   "सेल",    "Скидка", "Saldi"};
+
 const std::string& InStoredLanguage(const LanguageTexts& texts) {
   return texts[LanguageIndex()];
 }

@@ -43,6 +43,10 @@ extern const LanguageTexts kMoreLives;
 extern const LanguageTexts kShare;
 extern const LanguageTexts kFull;
 
+/// The map's badges of the piggy bank and the sale.
+extern const LanguageTexts kBankFull;
+extern const LanguageTexts kSale;
+
 /// The help pages: what each special card does.
 inline constexpr int kHelpPageCount = 10;
 extern const LanguageTexts kHelpTitle;

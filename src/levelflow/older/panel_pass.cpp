@@ -77,6 +77,18 @@ void PanelPass::OnEnter() {
   ShowPiggyBank();
   canShowParicle = true;
   ShowLevel();
+  RaiseVictory();
+}
+
+void PanelPass::RaiseVictory() {
+  const int shown = LanguageIndex();
+  for (int language = 0; language < kLanguageCount; ++language) {
+    if (victory[language]) victory[language]->node().SetActive(language == shown);
+  }
+  if (TextEffectVictory* lettering = victory[shown].Get()) {
+    lettering->Rest();
+    lettering->Play();
+  }
 }
 
 void PanelPass::PopInMainButtons() {

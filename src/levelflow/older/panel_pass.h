@@ -3,10 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "core/localization/language_order.h"
 #include "core/panels/panel_base.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levelflow/older/text_effect_victory.h"
 
 namespace tavik {
 
@@ -22,6 +24,7 @@ class PanelPass : public PanelBase {
   Ref<Text> scoreText;
   std::array<Ref<Node>, 3> star;
   bool canShowParicle = false;
+  std::array<Ref<TextEffectVictory>, kLanguageCount> victory;  ///< One a language; rises at each entry.
 
   void OnEnter() override;
   void OnExit() override;
@@ -43,6 +46,7 @@ class PanelPass : public PanelBase {
   Routine ShowStarParticle();
   Routine ShowScore();
   void PopInMainButtons();
+  void RaiseVictory();
 };
 
 /// The older retry window: the level's number, and home, with the map told to reopen the level.

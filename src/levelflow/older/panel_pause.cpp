@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/host/system_porting.h"
+#include "services/promotion/panel_more_game.h"
 
 namespace tavik {
 namespace {
@@ -153,7 +154,12 @@ void PanelPause::QiutGame() {
 
 void PanelPause::MoreGame() {
   Click();
-  SystemPorting::OpenMore();
+  if (PanelMoreGame::isLoaded && PanelManager::instance) {
+    PanelManager::instance->EnterPanel(PanelType::MoreGame);
+  } else {
+    SystemPorting::OpenMore();
+  }
+  SystemPorting::onOpenMore.Emit();
 }
 
 void PanelPause::ChangeSoundVolume(bool on) {

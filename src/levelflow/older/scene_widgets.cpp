@@ -1,13 +1,23 @@
 #include "levelflow/older/scene_widgets.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/ui/ui_utility.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
+#include "levelflow/older/sorting_layers.h"
+#include "platform/platform.h"
+#include "platform/window.h"
 #include "services/host/system_porting.h"
 
 namespace tavik {
 namespace {
+
+constexpr float kGrassScaleDelay = 0.05f;
+constexpr float kWidestTallness = 1.7777778f;  // 16:9
+constexpr float kPlayHalfHeight = 18;
 
 Drawable* DrawableOf(Node& node) {
   return node.Get<Image>();
@@ -72,6 +82,54 @@ Routine ImageAni::Cycle() {
       co_await Seconds(time);
     }
   }
+}
+
+void SpriteAni::OnEnable() {
+  if (!spriteRenderer) spriteRenderer = node().Get<SpriteRenderer>();
+  if (spriteRenderer && !sprite.empty()) StartRoutine(Cycle());
+}
+
+Routine SpriteAni::Cycle() {
+  while (true) {
+    for (const Sprite* each : sprite) {
+      spriteRenderer->sprite = each;
+      co_await Seconds(time);
+    }
+  }
+}
+
+void SetGrassScale::Start() {
+  Invoke(kGrassScaleDelay, [this] { ShowScale(); });
+}
+
+Vec3 SetGrassScale::ScaleFor(Vec2 canvas, Vec3 scale) {
+  return {canvas.x * scale.x / kScreenSize.x, canvas.y * scale.y / kScreenSize.y, 1};
+}
+
+void SetGrassScale::ShowScale() {
+  const Node* parent = node().Parent();
+  const CanvasScaler* scaler = parent ? parent->GetInParents<CanvasScaler>() : nullptr;
+  if (scaler) node().SetLocalScale(ScaleFor(scaler->node().Size(), node().LocalScale()));
+}
+
+float SetSize::HalfHeightFor(Vec2 screen, float current) {
+  const float tallness = screen.y / screen.x;
+  if (tallness <= kWidestTallness) return current;
+  return tallness / kWidestTallness * kPlayHalfHeight;
+}
+
+// The game draws into a letterboxed 16:9 view of the window, so that is the screen measured here.
+void SetSize::OnCreate() {
+  auto* camera = node().Get<Camera>();
+  if (!camera) return;
+  const PixelRect view =
+      Screen::Viewport(CurrentPlatform().window ? CurrentPlatform().window->Size() : PixelSize{720, 1280});
+  camera->halfHeight = HalfHeightFor(Vec2(view.width, view.height), camera->halfHeight);
+}
+
+void SetLayer::SetLayerIndex() {
+  const Sorting sorting{SortingLayers::Named(layerName), sortingOrder};
+  for (Drawable* drawable : node().GetAllInChildren<Drawable>()) drawable->sorting = sorting;
 }
 
 void MapAnimalAni::OnEnable() {

@@ -2,12 +2,13 @@
 
 // The small components that the card scene's screens hang on their decorations: lights that breathe,
 // eyes that blink, clouds that drift, leaves that swing, frames that cycle, an animal that plays now and
-// then, and a number made of digit sprites.
+// then, a number made of digit sprites, and the fitting of grass, camera and sorting to the screen.
 
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -77,6 +78,47 @@ class ImageAni : public Component {
 
  private:
   Routine Cycle();
+};
+
+/// Shows its sprites one after another on its sprite renderer, `time` each.
+class SpriteAni : public Component {
+ public:
+  Ref<SpriteRenderer> spriteRenderer;
+  std::vector<const Sprite*> sprite;
+  float time = 0.2f;
+  void OnEnable() override;
+
+ private:
+  Routine Cycle();
+};
+
+/// Stretches its node with its canvas, as if the scene had been drawn for 720 x 1280.
+class SetGrassScale : public Component {
+ public:
+  void Start() override;
+  void ShowScale();
+
+  /// The scale for a canvas of `canvas` units, from the scale drawn for the reference canvas.
+  static Vec3 ScaleFor(Vec2 canvas, Vec3 scale);
+};
+
+/// Lets its camera show more of the scene's height on a screen taller than 16:9.
+class SetSize : public Component {
+ public:
+  void OnCreate() override;
+
+  /// The camera's half height for a screen of `screen` pixels; wider screens keep `current`.
+  static float HalfHeightFor(Vec2 screen, float current);
+};
+
+/// Puts every drawing on its node and its active children on one sorting layer and order.
+class SetLayer : public Component {
+ public:
+  std::string layerName = "Default";
+  int sortingOrder = 0;
+
+  void Start() override { SetLayerIndex(); }
+  void SetLayerIndex();
 };
 
 /// Plays its animal's animation once, every two or three seconds.

@@ -4,6 +4,7 @@
 
 #include "core/panels/panel_type.h"
 #include "economy/older/gold_shop_packs.h"
+#include "economy/older/offer_texts.h"
 #include "economy/older/panel_gold_shop.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/economy/economy_kit.h"
@@ -24,14 +25,30 @@ std::string Amount(int coins) {
   return fmt::format("{},{:03}", coins / 1000, coins % 1000);
 }
 
+/// What a pack gives besides its coins, in each language.
+LanguageTexts PackExtras(const ShopPackGoods& goods) {
+  LanguageTexts extras;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    std::string& extra = extras[language];
+    extra = goods.before.size() > 1
+                ? OfferTexts::kAllBoostersTwice[language]
+                : fmt::format(fmt::runtime(OfferTexts::kBoosters[language]), goods.before[0].count);
+    if (goods.livesAfter > 0)
+      extra += fmt::format(fmt::runtime(OfferTexts::kAndLives[language]), goods.livesAfter);
+  }
+  return extras;
+}
+
 Node& AddRow(Node& parent, const std::string& name, const char* look, float y) {
   return Kit::AddImage(parent, name, look, {0, y}, kRowSize).node();
 }
 
 void AddPiggyStrip(Node& window, PanelGoldShop& shop, float y) {
   Node& row = AddRow(window, "PiggyBank", "shop/row", y);
-  Kit::AddImage(row, "Piggy", "shop/piggy", {-230, 4}, {110, 88}).preserveAspect = true;
-  Kit::AddLabel(row, "Caption", "Piggy bank", {-75, 22}, {200, 40}, 28);
+  Image& piggy = Kit::AddImage(row, "Piggy", "shop/piggy", {-230, 4}, {110, 88});
+  piggy.preserveAspect = true;
+  piggy.node().Add<Button>().onClick.Connect(&shop, [&shop] { shop.OpenPiggyBank(); });  // what the bank is
+  Kit::AddLanguageLabel(row, "Caption", OfferTexts::kPiggyBank, {-75, 22}, {200, 40}, 28);
   shop.piggyBankGoldCountText =
       Kit::AddHeading(row, "Saved", "0", {-75, -20}, {200, 44}, 38, Kit::Tone::Orange);
   Button* buy = nullptr;
@@ -48,8 +65,9 @@ void AddPiggyStrip(Node& window, PanelGoldShop& shop, float y) {
 void AddFirstPurchase(Node& window, PanelGoldShop& shop, float y) {
   Node& row = AddRow(window, "FirstPurchase", "shop/row_gold", y);
   Kit::AddImage(row, "Chest", "shop/chest", {-230, 4}, {100, 92}).preserveAspect = true;
-  Kit::AddLabel(row, "Caption", "First purchase: double coins", {-20, 0}, {260, 80}, 28);
-  Button& buy = Kit::AddButton(row, "Buy", "Get", Kit::Tone::Green, {185, 0}, {170, 80});
+  Kit::AddLanguageLabel(row, "Caption", OfferTexts::kFirstPurchase, {-20, 0}, {260, 80}, 28);
+  Button& buy =
+      OlderPanelKit::AddLanguageButton(row, "Buy", OfferTexts::kGet, Kit::Tone::Green, {185, 0}, {170, 80});
   buy.onClick.Connect(&shop, [&shop] { shop.Buy(kFirstPurchaseItem); });
   shop.firstGo = row;
   row.SetActive(false);
@@ -66,12 +84,14 @@ void AddBigGift(Node& window, PanelGoldShop& shop, float y) {
     shop.giftToolCountText.push_back(Kit::AddHeading(
         row, fmt::format("Count{}", tool), "x1", {-150.0f + 44 * tool, -32}, {46, 30}, 22, Kit::Tone::Blue));
   }
-  Button& buy = Kit::AddButton(row, "Buy", "Buy", Kit::Tone::Green, {185, 0}, {170, 80});
+  Button& buy =
+      OlderPanelKit::AddLanguageButton(row, "Buy", OfferTexts::kBuy, Kit::Tone::Green, {185, 0}, {170, 80});
   shop.giftButton = buy;
   shop.gift = row;
   shop.scroll = window;
   row.SetActive(false);
-  EconomyKit::AddTag(row, "Big gift", {-200, 50}, -6);
+  EconomyKit::AddTag(row, "", {-200, 50}, -6);
+  OlderPanelKit::Localize(*row.Find("Tag/Text")->Get<Text>(), OfferTexts::kBigGift);
 }
 
 void AddCoinPack(Node& window, PanelGoldShop& shop, int pack, float y) {
@@ -80,10 +100,7 @@ void AddCoinPack(Node& window, PanelGoldShop& shop, int pack, float y) {
   const int pile = std::min(3, 1 + pack / 2);
   Kit::AddImage(row, "Coins", fmt::format("shop/coins_{}", pile), {-230, 2}, {120, 92}).preserveAspect = true;
   Kit::AddHeading(row, "Amount", Amount(goods.coins), {-75, 18}, {170, 48}, 40, Kit::Tone::Orange);
-  std::string extra =
-      goods.before.size() > 1 ? "all boosters x2" : fmt::format("booster x{}", goods.before[0].count);
-  if (goods.livesAfter > 0) extra += fmt::format(", {} lives", goods.livesAfter);
-  Kit::AddLabel(row, "Extra", extra, {-75, -26}, {200, 36}, 22);
+  Kit::AddLanguageLabel(row, "Extra", PackExtras(goods), {-75, -26}, {200, 36}, 22);
   Button* buy = nullptr;
   shop.coinpackPriceText[pack] = EconomyKit::AddPriceButton(row, buy, {185, 0}, {170, 80});
   buy->onClick.Connect(&shop, [&shop, pack] { shop.BuyCoinPack(pack); });
@@ -93,7 +110,9 @@ void AddCoinPack(Node& window, PanelGoldShop& shop, int pack, float y) {
 void BuildGoldShop(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::GoldShop);
   auto& shop = body.Parent()->Add<PanelGoldShop>();
-  Node& window = Kit::AddWindow(body, "Coin Shop", {660, 1100}, {0, 20}).node;
+  const Kit::Window shown = Kit::AddWindow(body, "", {660, 1100}, {0, 20});
+  OlderPanelKit::Localize(shown.title, OfferTexts::kCoinShop);
+  Node& window = shown.node;
   Kit::AddCloseButton(window).onClick.Connect(&shop, [&shop] { shop.Exit(); });
 
   Node& sparkle = Kit::AddImage(window, "Sparkle", "ui/glow", {0, 500}, {560, 160}).node();
@@ -109,7 +128,7 @@ void BuildGoldGet(Node& panelManager) {
   auto& toast = body.Parent()->Add<PanelGoldGet>();
   Node& bar = Kit::AddImage(body, "Bar", "ui/toast", {0, 60}, {560, 170}).node();
   Kit::AddImage(bar, "Coin", "ui/coin", {-150, 4}, {96, 96});
-  Kit::AddLabel(bar, "Caption", "You got", {40, 34}, {260, 44}, 30).color = kWhite;
+  Kit::AddLanguageLabel(bar, "Caption", OfferTexts::kYouGot, {40, 34}, {260, 44}, 30).color = kWhite;
   toast.goldValueText = Kit::AddHeading(bar, "Value", "0", {40, -18}, {260, 60}, 54, Kit::Tone::Orange);
 }
 
@@ -122,7 +141,8 @@ void BuildBonusGet(Node& panelManager) {
     toast.toolSprite.push_back(Sprites::Get(fmt::format("ui/tool_{}", tool)));
   toast.toolSprite.push_back(Sprites::Get("shop/hearts"));
   toast.toolSprite.push_back(Sprites::Get("ui/heart_infinite"));
-  Kit::AddHeading(body, "Caption", "Bonus!", {0, -120}, {400, 70}, 56, Kit::Tone::Orange);
+  OlderPanelKit::Localize(Kit::AddHeading(body, "Caption", "", {0, -120}, {400, 70}, 56, Kit::Tone::Orange),
+                          OfferTexts::kBonus);
 }
 
 }  // namespace

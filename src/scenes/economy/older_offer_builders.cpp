@@ -3,25 +3,32 @@
 #include <fmt/format.h>
 
 #include "core/panels/panel_type.h"
+#include "economy/older/offer_texts.h"
 #include "economy/older/older_offers.h"
 #include "economy/older/panel_spin.h"
+#include "levelflow/older/older_texts.h"
 #include "scenes/economy/older_offer_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
 
+using OlderPanelKit::AddLanguageButton;
 using OlderPanelKit::AddPanelBody;
 using OlderPanelKit::AddPriceButton;
+using OlderPanelKit::Localize;
+namespace Texts = OfferTexts;
 
 constexpr Vec2 kWindow{600, 720};
 
 template <class Panel>
-Panel& AddPanel(Node& panelManager, const std::string& name, const std::string& title, Node*& window,
+Panel& AddPanel(Node& panelManager, const std::string& name, const LanguageTexts& title, Node*& window,
                 Vec2 size = kWindow) {
   Node& body = AddPanelBody(panelManager, name);
   auto& panel = body.Parent()->Add<Panel>();
-  window = &Kit::AddWindow(body, title, size, {0, 60}).node;
+  const Kit::Window shown = Kit::AddWindow(body, "", size, {0, 60});
+  Localize(shown.title, title);
+  window = &shown.node;
   Kit::AddCloseButton(*window).onClick.Connect(&panel, [&panel] { panel.Exit(); });
   return panel;
 }
@@ -39,10 +46,10 @@ Text& AddAmount(Node& parent, const std::string& name, const std::string& icon, 
 
 void BuildGift(Node& manager) {
   Node* window = nullptr;
-  auto& gift = AddPanel<PanelGift>(manager, "Gift", "Free Gift", window, {560, 600});
+  auto& gift = AddPanel<PanelGift>(manager, "Gift", Texts::kFreeGift, window, {560, 600});
   AddRays(*window, {0, 70}, 300);
   Kit::AddImage(*window, "Gift", "ui/gift", {0, 70}, {190, 190});
-  Kit::AddLabel(*window, "Line", "Watch a video for a coin", {0, -70}, {460, 50}, 32);
+  Kit::AddLanguageLabel(*window, "Line", Texts::kWatchForCoin, {0, -70}, {460, 50}, 32);
   Button& watch = Kit::AddButton(*window, "Watch", "", Kit::Tone::Green, {0, -170}, {260, 100});
   Kit::AddImage(watch.node(), "Video", "ui/video", {0, 4}, {90, 70}).preserveAspect = true;
   watch.onClick.Connect(&gift, [&gift] { gift.Watch(); });
@@ -51,11 +58,11 @@ void BuildGift(Node& manager) {
 
 void BuildGiftBonus(Node& manager) {
   Node* window = nullptr;
-  auto& bonus = AddPanel<PanelGiftBonus>(manager, "GiftBonus", "Your Gift", window, {560, 560});
+  auto& bonus = AddPanel<PanelGiftBonus>(manager, "GiftBonus", Texts::kYourGift, window, {560, 560});
   AddRays(*window, {0, 60}, 300);
   Node& coin = Kit::AddImage(*window, "Coin", "ui/coin", {0, 60}, {150, 150}).node();
   Kit::AddHeading(*window, "Amount", "x1", {0, -50}, {200, 70}, 56, Kit::Tone::Orange);
-  Button& collect = Kit::AddButton(*window, "Collect", "Collect", Kit::Tone::Green, {0, -160});
+  Button& collect = AddLanguageButton(*window, "Collect", Texts::kCollect, Kit::Tone::Green, {0, -160});
   collect.onClick.Connect(&bonus, [&bonus] { bonus.Collect(); });
   bonus.goldPos = coin;
   bonus.goldPosLevel = Kit::AddBox(*window->Parent(), "CoinsOnMap", {250, 585}, {10, 10});
@@ -68,7 +75,7 @@ void BuildGiftBonus(Node& manager) {
 
 void BuildGiftBonusGet(Node& manager) {
   Node* window = nullptr;
-  auto& got = AddPanel<PanelGiftBonusGet>(manager, "PanelGiftBonusGet", "You Got", window);
+  auto& got = AddPanel<PanelGiftBonusGet>(manager, "PanelGiftBonusGet", Texts::kYouGot, window);
   AddRays(*window, {0, 130}, 360);
 
   Node& gift = Kit::AddBox(*window, "BigGift", {0, 0}, {540, 600});
@@ -110,7 +117,7 @@ void BuildGiftBonusGet(Node& manager) {
 
 void BuildJokerPack(Node& manager) {
   Node* window = nullptr;
-  auto& pack = AddPanel<PanelJokerPack>(manager, "JokerPack", "Joker Pack", window, {600, 800});
+  auto& pack = AddPanel<PanelJokerPack>(manager, "JokerPack", Texts::kJokerPack, window, {600, 800});
   Node& clock = Kit::AddImage(*window, "Timer", "ui/pill", {0, 270}, {260, 64}).node();
   Kit::AddImage(clock, "Clock", "ui/clock", {-100, 2}, {56, 56});
   pack.timeText = Kit::AddLabel(clock, "Time", "00:20:00", {24, 2}, {170, 44}, 32);
@@ -122,14 +129,14 @@ void BuildJokerPack(Node& manager) {
     Kit::AddHeading(row, "Jokers", fmt::format("x{}", jokers), {-120, 0}, {80, 50}, 36, Kit::Tone::Blue);
     Kit::AddImage(row, "Coin", "ui/coin", {-40, 0}, {56, 56});
     Kit::AddHeading(row, "Coins", fmt::format("x{}", coins), {30, 0}, {80, 50}, 36, Kit::Tone::Orange);
-    Button& buy = Kit::AddButton(row, "Buy", "Buy", Kit::Tone::Green, {170, 0}, {160, 84});
+    Button& buy = AddLanguageButton(row, "Buy", Texts::kBuy, Kit::Tone::Green, {170, 0}, {160, 84});
     buy.onClick.Connect(&pack, [&pack, i] { pack.Buy(i); });
   }
 }
 
 void BuildBallCatGift(Node& manager) {
   Node* window = nullptr;
-  auto& gift = AddPanel<PanelBallCatGift>(manager, "BallCatGift", "Ball Cat Gift", window);
+  auto& gift = AddPanel<PanelBallCatGift>(manager, "BallCatGift", Texts::kCatGift, window);
   Kit::AddImage(*window, "Cat", "offers/cat", {0, 160}, {210, 200}).preserveAspect = true;
   for (int tool = 0; tool < 6; ++tool) {
     const Vec2 at{(tool % 3 - 1) * 160.0f, tool < 3 ? 10.0f : -90.0f};
@@ -137,23 +144,25 @@ void BuildBallCatGift(Node& manager) {
     Kit::AddImage(tile, "Icon", fmt::format("ui/tool_{}", tool), {0, 4}, {70, 70}).preserveAspect = true;
     Kit::AddHeading(tile, "Count", "x2", {40, -34}, {70, 36}, 28, Kit::Tone::Blue);
   }
-  Button& buy = Kit::AddButton(*window, "Buy", "Buy", Kit::Tone::Green, {0, -230});
+  Button& buy = AddLanguageButton(*window, "Buy", Texts::kBuy, Kit::Tone::Green, {0, -230});
   buy.onClick.Connect(&gift, [&gift] { gift.Buy(); });
   gift.button = {buy.node()};
 }
 
 void BuildPiggyBank(Node& manager) {
   Node* window = nullptr;
-  auto& bank = AddPanel<PanelPiggyBank>(manager, "PiggyBank", "Piggy Bank", window);
+  auto& bank = AddPanel<PanelPiggyBank>(manager, "PiggyBank", Texts::kPiggyBank, window);
   Kit::AddImage(*window, "Piggy", "offers/piggy", {0, 150}, {240, 196});
   bank.goldCountText = AddAmount(*window, "Saved", "ui/coin", {0, 10});
-  const char* tips[] = {"Win levels to fill the bank", "Break it open from 30 coins", "The bank is full"};
   for (int i = 0; i < 3; ++i) {
     bank.TextGo.push_back(
-        Kit::AddLabel(*window, fmt::format("Tip{}", i), tips[i], {0, -70}, {480, 50}, 30).node());
+        Kit::AddLanguageLabel(*window, fmt::format("Tip{}", i), Texts::kPiggyTips[i], {0, -70}, {480, 50}, 30)
+            .node());
   }
-  bank.fullText = Kit::AddHeading(*window, "Full", "Full!", {150, 70}, {140, 60}, 44, Kit::Tone::Rose).node();
-  Button& buy = Kit::AddButton(*window, "Buy", "Break", Kit::Tone::Orange, {0, -190});
+  bank.fullText = Localize(Kit::AddHeading(*window, "Full", "", {150, 70}, {140, 60}, 44, Kit::Tone::Rose),
+                           OlderTexts::kBankFull)
+                      .node();
+  Button& buy = AddLanguageButton(*window, "Buy", Texts::kBreak, Kit::Tone::Orange, {0, -190});
   buy.onClick.Connect(&bank, [&bank] { bank.Buy(); });
   bank.buttonImage = buy.node().Get<Image>();
   bank.buttonSprite = {Sprites::Get("ui/button_grey"), Sprites::Get("ui/button_orange")};
@@ -162,32 +171,33 @@ void BuildPiggyBank(Node& manager) {
 
 void BuildPiggyBankBonus(Node& manager) {
   Node* window = nullptr;
-  auto& bonus = AddPanel<PanelPiggyBankBonus>(manager, "PiggyBankBonus", "Piggy Bank", window, {560, 600});
+  auto& bonus =
+      AddPanel<PanelPiggyBankBonus>(manager, "PiggyBankBonus", Texts::kPiggyBank, window, {560, 600});
   AddRays(*window, {0, 90}, 320);
   Kit::AddImage(*window, "Piggy", "offers/piggy", {0, 90}, {220, 180});
   bonus.goldText = AddAmount(*window, "Coins", "ui/coin", {0, -40});
-  Button& take = Kit::AddButton(*window, "Collect", "Collect", Kit::Tone::Green, {0, -170});
+  Button& take = AddLanguageButton(*window, "Collect", Texts::kCollect, Kit::Tone::Green, {0, -170});
   take.onClick.Connect(&bonus, [&bonus] { bonus.GetBonus(); });
   bonus.button = {take.node()};
 }
 
 void BuildSaleOff(Node& manager) {
   Node* window = nullptr;
-  auto& sale = AddPanel<PanelSaleOff>(manager, "SaleOff", "Big Sale", window);
+  auto& sale = AddPanel<PanelSaleOff>(manager, "SaleOff", Texts::kBigSale, window);
   AddRays(*window, {0, 140}, 340);
   Kit::AddImage(*window, "Coins", "ui/coin", {0, 150}, {170, 170});
   Node& tag = Kit::AddImage(*window, "Tag", "ui/tag", {170, 230}, {150, 80}).node();
   Kit::AddHeading(tag, "Off", "-50%", {0, 2}, {120, 50}, 36, Kit::Tone::Rose);
   sale.goldText = AddAmount(*window, "Coins", "ui/coin", {0, 0});
   AddAmount(*window, "Jokers", "ui/tool_0", {0, -90}).SetText("x2");
-  Button& buy = Kit::AddButton(*window, "Buy", "Buy", Kit::Tone::Green, {0, -220});
+  Button& buy = AddLanguageButton(*window, "Buy", Texts::kBuy, Kit::Tone::Green, {0, -220});
   buy.onClick.Connect(&sale, [&sale] { sale.Buy(); });
   sale.button = {buy.node()};
 }
 
 void BuildSaleOffBonus(Node& manager) {
   Node* window = nullptr;
-  auto& bonus = AddPanel<PanelSaleOffBonus>(manager, "SaleOffBonus", "You Got", window, {560, 560});
+  auto& bonus = AddPanel<PanelSaleOffBonus>(manager, "SaleOffBonus", Texts::kYouGot, window, {560, 560});
   AddRays(*window, {0, 100}, 320);
   Kit::AddImage(*window, "Coins", "ui/coin", {0, 100}, {150, 150});
   bonus.goldText = AddAmount(*window, "Coins", "ui/coin", {0, -30});
@@ -198,7 +208,7 @@ void BuildSpin(Node& manager) {
   Node& body = AddPanelBody(manager, "Spin");
   auto& spin = body.Parent()->Add<PanelSpin>();
   Node& stage = Kit::AddBox(body, "Stage", {0, 60}, {700, 1000});
-  Kit::AddRibbon(stage, "Lucky Wheel", {0, 530}, 480);
+  Localize(Kit::AddRibbon(stage, "", {0, 530}, 480), Texts::kLuckyWheel);
   for (int i = 0; i < 2; ++i) {
     spin.light.push_back(
         Kit::AddImage(stage, fmt::format("Light{}", i), "ui/rays", {0, 110}, {720, 720}).node());
@@ -210,14 +220,17 @@ void BuildSpin(Node& manager) {
   Button& stop = Kit::AddButton(stage, "Stop", "", Kit::Tone::Green, {0, -280}, {300, 110});
   stop.onClick.Connect(&spin, [&spin] { spin.Spin(); });
   spin.stopButton = stop.node();
-  spin.textStop =
-      Kit::AddHeading(stop.node(), "Free", "Free spin", {0, 4}, {250, 70}, 44, Kit::Tone::Green).node();
+  spin.textStop = Localize(Kit::AddHeading(stop.node(), "Free", "", {0, 4}, {250, 70}, 44, Kit::Tone::Green),
+                           Texts::kFreeSpin)
+                      .node();
   Node& paid = Kit::AddBox(stop.node(), "Paid", {0, 4}, {250, 80});
   Kit::AddImage(paid, "Coin", "ui/coin", {-60, 0}, {56, 56});
   Kit::AddHeading(paid, "Price", fmt::format("{}", 8), {30, 0}, {120, 64}, 48, Kit::Tone::Green);
   spin.textStopGold = paid;
   spin.textPlayOn =
-      Kit::AddHeading(stop.node(), "Again", "Spin again", {0, 4}, {250, 70}, 40, Kit::Tone::Green).node();
+      Localize(Kit::AddHeading(stop.node(), "Again", "", {0, 4}, {250, 70}, 40, Kit::Tone::Green),
+               Texts::kSpinAgain)
+          .node();
 
   Image& exit = Kit::AddImage(stage, "Close", "ui/close", {300, 520});
   exit.node().Add<Button>().onClick.Connect(&spin, [&spin] { spin.Exit(); });

@@ -1,6 +1,7 @@
 // The promotion of the maker's other games, which doubles as the quit dialog on the main screen.
 
 #include "core/localization/language.h"
+#include "economy/older/offer_texts.h"
 #include "levelflow/older/older_texts.h"
 #include "scenes/economy/older_offer_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
@@ -13,7 +14,9 @@ namespace {
 PanelMoreGame& BuildMoreGames(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "MoreGame");
   auto& page = body.Parent()->Add<PanelMoreGame>();
-  Node& window = Kit::AddWindow(body, "More Games", {620, 760}, {0, 40}).node;
+  const Kit::Window shown = Kit::AddWindow(body, "", {620, 760}, {0, 40});
+  OlderPanelKit::Localize(shown.title, OlderTexts::kMoreGames);
+  Node& window = shown.node;
   Kit::AddCloseButton(window).onClick.Connect(&page, [&page] { page.Exit(); });
   page.count = Kit::AddBadge(window, "0", {-250, 300});
   for (int i = 0; i < PanelMoreGame::kShown; ++i) {
@@ -22,7 +25,9 @@ PanelMoreGame& BuildMoreGames(Node& panelManager) {
     page.iconImage[i] = Kit::AddImage(tile.node(), "Icon", "ui/gift", {0, 4}, {130, 130});
     page.iconImage[i]->preserveAspect = true;
     page.mark[i] = Kit::AddImage(tile.node(), "New", "ui/tag", {50, 62}, {90, 44}).node();
-    Kit::AddHeading(*page.mark[i], "Caption", "New", {0, 2}, {80, 34}, 24, Kit::Tone::Rose);
+    OlderPanelKit::Localize(
+        Kit::AddHeading(*page.mark[i], "Caption", "", {0, 2}, {80, 34}, 24, Kit::Tone::Rose),
+        OfferTexts::kNew);
     tile.node().Add<Button>().onClick.Connect(&page, [&page, i] { page.DownLoad(i); });
   }
   return page;
@@ -33,7 +38,9 @@ PanelMoreGame& BuildMoreGames(Node& panelManager) {
 void BuildPromotionPanel(Node& panelManager) {
   Node& body = OlderPanelKit::AddPanelBody(panelManager, "Download");
   auto& download = body.Parent()->Add<PanelDownload>();
-  Node& window = Kit::AddWindow(body, "More Games", {620, 980}, {0, 40}).node;
+  const Kit::Window shown = Kit::AddWindow(body, "", {620, 980}, {0, 40});
+  OlderPanelKit::Localize(shown.title, OlderTexts::kMoreGames);
+  Node& window = shown.node;
   Kit::AddCloseButton(window).onClick.Connect(&download, [&download] { download.Exit(); });
 
   Node& frame = Kit::AddImage(window, "Frame", "ui/inset", {0, 60}, {540, 640}).node();
@@ -43,11 +50,14 @@ void BuildPromotionPanel(Node& panelManager) {
   download.adImage = picture;
   download.adbutton.push_back(picture.node().Add<Button>());
 
-  Button& get = Kit::AddButton(window, "Get", "Get", Kit::Tone::Green, {0, -320}, {260, 100});
+  Button& get = OlderPanelKit::AddLanguageButton(window, "Get", OfferTexts::kGet, Kit::Tone::Green, {0, -320},
+                                                 {260, 100});
   download.adbutton.push_back(get);
-  Button& cancel = Kit::AddButton(window, "Cancel", "Cancel", Kit::Tone::Blue, {-150, -430}, {240, 90});
+  Button& cancel = OlderPanelKit::AddLanguageButton(window, "Cancel", OfferTexts::kCancel, Kit::Tone::Blue,
+                                                    {-150, -430}, {240, 90});
   cancel.onClick.Connect(&download, [&download] { download.Cancel(); });
-  Button& quit = Kit::AddButton(window, "Quit", "Quit", Kit::Tone::Rose, {150, -430}, {240, 90});
+  Button& quit = OlderPanelKit::AddLanguageButton(window, "Quit", OlderTexts::kQuitGame, Kit::Tone::Rose,
+                                                  {150, -430}, {240, 90});
   quit.onClick.Connect(&download, [&download] { download.ExitButton(); });
   download.cancel = cancel.node();
   download.exit = quit.node();

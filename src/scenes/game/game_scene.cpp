@@ -5,6 +5,7 @@
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "levelflow/farm/farm_counters.h"
+#include "levelflow/older/scene_widgets.h"
 #include "play/game_manager.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/economy/older_offer_builders.h"
@@ -22,6 +23,7 @@ namespace tavik {
 void BuildGameScene(Node& root) {
   Camera& camera = Kit::AddCamera(root, "Camera", 18, CameraDepth::kScene);
   camera.isMain = true;
+  camera.node().Add<SetSize>();
   FollowTheme(Kit::AddImage(Kit::AddCanvas(root, "Background", camera, {Layer::kBackground}), "Theme",
                             "themes/theme_0"));
 

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/store/data_manager.h"
+#include "core/ui/ui_utility.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "levelflow/farm/animal_gold_ani.h"
 #include "levelflow/farm/farm_counters.h"
+#include "levelflow/farm/farm_texts.h"
 #include "levelflow/farm/feed_controller.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/farm_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
@@ -132,13 +136,14 @@ void AddShops(Node& canvas, FeedController& farm) {
     }
   }
 
-  const char* captions[] = {"Animals", "Food"};
+  const LanguageTexts* captions[] = {&FarmTexts::kAnimals, &FarmTexts::kFood};
   for (int tab = 0; tab < 2; ++tab) {
     Image& face = Kit::AddImage(canvas, fmt::format("Tab{}", tab), "ui/tab_on",
                                 kTabsAt + Vec2((tab == 0 ? -1 : 1) * 150, 0), {260, 84});
     farm.buttonImage[tab] = face;
-    farm.buttonText[tab] =
-        Kit::AddHeading(face.node(), "Caption", captions[tab], {0, 4}, {220, 56}, 34, Kit::Tone::Orange);
+    farm.buttonText[tab] = OlderPanelKit::Localize(
+        Kit::AddHeading(face.node(), "Caption", "", {0, 4}, {220, 56}, 34, Kit::Tone::Orange),
+        *captions[tab]);
     Button& button = face.node().Add<Button>();
     if (tab == 0) {
       button.onClick.Connect(&farm, [&farm] { farm.AnimalButton(); });
@@ -151,7 +156,8 @@ void AddShops(Node& canvas, FeedController& farm) {
 }  // namespace
 
 void BuildFarm(Node& feedCanvas) {
-  Kit::AddImage(feedCanvas, "Ground", "farm/ground", {0, 0}, kScreenSize);
+  feedCanvas.Add<CanvasScaler>();
+  Kit::AddImage(feedCanvas, "Ground", "farm/ground", {0, 0}, kScreenSize).node().Add<SetGrassScale>();
   auto& farm = feedCanvas.Add<FeedController>();
 
   Node& pasture = feedCanvas.AddChild("Farm");
@@ -160,8 +166,8 @@ void BuildFarm(Node& feedCanvas) {
   farm.farm = pasture;
   farm.animalTemplate = MakeAnimal;
 
-  Button& collect =
-      Kit::AddButton(feedCanvas, "Collect", "Collect", Kit::Tone::Green, kCollectAt, {300, 100});
+  Button& collect = Kit::AddButton(feedCanvas, "Collect", "", Kit::Tone::Green, kCollectAt, {300, 100});
+  OlderPanelKit::Localize(*collect.node().Find("Caption")->Get<Text>(), FarmTexts::kCollect);
   collect.onClick.Connect(&farm, [&farm] { farm.Collect(); });
   farm.collectButton = collect.node();
   collect.node().SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "core/panels/panel_type.h"
 #include "levelflow/farm/farm_panels.h"
+#include "levelflow/farm/farm_texts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
@@ -25,7 +26,9 @@ Text& AddPriceButton(Node& parent, const std::string& name, Kit::Tone tone, Vec2
 void BuildAnimalPanel(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Animal);
   auto& panel = body.Parent()->Add<PanelAnimal>();
-  Node& window = Kit::AddWindow(body, "Farm Animal", {580, 660}, {0, 80}).node;
+  const Kit::Window animalWindow = Kit::AddWindow(body, "", {580, 660}, {0, 80});
+  OlderPanelKit::Localize(animalWindow.title, FarmTexts::kFarmAnimal);
+  Node& window = animalWindow.node;
   Kit::AddCloseButton(window).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   Node& tile = Kit::AddImage(window, "Tile", "ui/tile", {-120, 110}, {230, 230}).node();
@@ -39,14 +42,14 @@ void BuildAnimalPanel(Node& panelManager) {
   panel.animalCountText->node().Parent()->SetSize({86, 56});
   panel.animalCountText->node().SetSize({80, 50});
 
-  Kit::AddLabel(window, "Yields", "Yields", {120, 170}, {220, 44}, 30);
+  Kit::AddLanguageLabel(window, "Yields", FarmTexts::kYields, {120, 170}, {220, 44}, 30);
   Node& yield = Kit::AddImage(window, "Yield", "ui/pill", {120, 110}, {230, 64}).node();
   Kit::AddImage(yield, "Silver", "farm/silver", {-84, 2}, {48, 50});
   panel.producingText = Kit::AddLabel(yield, "Value", "0/2.5H", {22, 2}, {160, 44}, 30);
   Kit::AddImage(window, "Clock", "ui/clock", {120, 30}, {64, 64});
 
-  Kit::AddLabel(window, "BuyCaption", "Buy", {-125, -70}, {200, 44}, 32);
-  Kit::AddLabel(window, "SellCaption", "Sell", {125, -70}, {200, 44}, 32);
+  Kit::AddLanguageLabel(window, "BuyCaption", FarmTexts::kBuy, {-125, -70}, {200, 44}, 32);
+  Kit::AddLanguageLabel(window, "SellCaption", FarmTexts::kSell, {125, -70}, {200, 44}, 32);
   Button* buy = nullptr;
   Button* sell = nullptr;
   panel.buyPrice = AddPriceButton(window, "Buy", Kit::Tone::Orange, {-125, -150}, buy);
@@ -59,10 +62,12 @@ void BuildAnimalPanel(Node& panelManager) {
 void BuildCapacityPanel(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::FarmCapacity);
   auto& panel = body.Parent()->Add<PanelFarmCapacity>();
-  Node& window = Kit::AddWindow(body, "Bigger Farm", {580, 620}, {0, 80}).node;
+  const Kit::Window capacityWindow = Kit::AddWindow(body, "", {580, 620}, {0, 80});
+  OlderPanelKit::Localize(capacityWindow.title, FarmTexts::kBiggerFarm);
+  Node& window = capacityWindow.node;
   Kit::AddCloseButton(window).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
-  Kit::AddLabel(window, "Caption", "Room for one more animal", {0, 170}, {460, 50}, 30);
+  Kit::AddLanguageLabel(window, "Caption", FarmTexts::kRoomForOne, {0, 170}, {460, 50}, 30);
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -140 : 140;
     Node& tile = Kit::AddImage(window, fmt::format("Room{}", i), i == 0 ? "ui/tile" : "ui/tile_selected",

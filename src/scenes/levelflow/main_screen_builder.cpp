@@ -4,8 +4,10 @@
 #include "core/loading/load_scene.h"
 #include "core/loading/solitaire_scene_manager.h"
 #include "levelflow/older/main_screen.h"
+#include "levelflow/older/older_texts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/older_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
@@ -25,11 +27,11 @@ void BuildMainScreen(Node& canvas) {
   Node& title = canvas.AddChild("Title");
   title.Stretch();
   auto& screen = title.Add<UI_MainSceneAni>();
-  // Every way into the card scene goes on to the map or a level at once, so the title is only seen when the
-  // scene is loaded bare; there it waits for a press rather than switching screens by itself.
-  screen.autoPress = false;
+  // Every way into the card scene goes on to the map or a level at once, and the title presses Play by
+  // itself only while it is still shown: so it does so only when the scene is loaded bare.
   Kit::AddImage(title, "Logo", "title/logo", {0, 300});
-  Button& play = Kit::AddButton(title, "Play", "Play", Kit::Tone::Green, {0, -300}, {340, 120});
+  Button& play = OlderPanelKit::AddLanguageButton(title, "Play", OlderTexts::kPlay, Kit::Tone::Green,
+                                                  {0, -300}, {340, 120});
   play.onClick.Connect(&screen, [&screen] { screen.PlayButton(); });
   screen.playButton = play.node();
 }

@@ -5,14 +5,18 @@
 #include "core/audio/audio_manager.h"
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
+#include "economy/older/offer_icons.h"
 #include "economy/older_lives/strength.h"
 #include "engine/ui/scroll_view.h"
+#include "levelflow/farm/farm_texts.h"
 #include "levelflow/map/level_button_manager.h"
 #include "levelflow/older/main_screen.h"
+#include "levelflow/older/older_texts.h"
 #include "levelflow/older/scene_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/map_layout.h"
 #include "scenes/levelflow/older_builders.h"
+#include "scenes/levelflow/older_panel_kit.h"
 
 namespace tavik {
 namespace {
@@ -32,7 +36,9 @@ constexpr int kFirstBox = 12;
 constexpr int kBoxEvery = 15;
 constexpr float kBoxAside = 100;
 
-constexpr float kBarY = -50;  // from the top edge
+constexpr float kBarY = -50;            // from the top edge
+constexpr Vec2 kPiggyBankAt{80, -380};  // from the top left corner
+constexpr Vec2 kSaleAt{80, -560};
 
 Node& Pin(Node& node, Vec2 anchor, Vec2 at) {
   node.SetAnchor(anchor);
@@ -160,8 +166,9 @@ void AddBar(Node& canvas) {
   Text& timer =
       Kit::AddHeading(*lives.node().Parent(), "Timer", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
   strength.timerText = timer;
-  Text& full =
-      Kit::AddHeading(*lives.node().Parent(), "Full", "Full", {20, -44}, {150, 30}, 24, Kit::Tone::Rose);
+  Text& full = OlderPanelKit::Localize(
+      Kit::AddHeading(*lives.node().Parent(), "Full", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose),
+      OlderTexts::kFull);
   strength.fullText = full.node();
 
   Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {40, 0});
@@ -199,11 +206,46 @@ void AddSideIcons(Node& canvas) {
   jokerIcon.otherIcon = gift.node();
 }
 
+/// The piggy bank's and the sale's badges stand down the left side, under the promotion's icon.
+void AddOfferBadges(Node& canvas) {
+  Node& bank = Pin(Kit::AddBox(canvas, "PiggyBank", {}, {120, 120}), {0, 1}, kPiggyBankAt);
+  auto& piggy = bank.Add<PiggyBankIcon>();
+  Button& face = Kit::AddRoundButton(bank, "Icon", "plus", Kit::Tone::Rose, {});
+  face.node().SetLocalScale(0.8f);
+  Image& picture = *face.node().Find("Glyph")->Get<Image>();
+  picture.sprite = Sprites::Get("offers/piggy");
+  picture.node().SetSize({84, 68});
+  face.onClick.Connect(&piggy, [&piggy] { piggy.Enter(); });
+  piggy.iconSelf = bank.Child(0);
+  Image& pill = Kit::AddImage(face.node(), "Slot", "ui/pill", {0, -70}, {150, 48});
+  piggy.slotImage = pill;
+  piggy.countText = Kit::AddHeading(pill.node(), "Count", "0", {16, 2}, {90, 38}, 30, Kit::Tone::Orange);
+  piggy.gold = Kit::AddImage(pill.node(), "Gold", "ui/coin", {-48, 1}, {40, 40}).node();
+  Node& full = Kit::AddImage(face.node(), "Collect", "ui/badge", {44, 44}, {80, 44}).node();
+  OlderPanelKit::Localize(Kit::AddHeading(full, "Caption", "", {0, 1}, {72, 36}, 22, Kit::Tone::Rose),
+                          OlderTexts::kBankFull);
+  piggy.collect = full;
+
+  Node& sale = Pin(Kit::AddBox(canvas, "SaleOff", {}, {120, 120}), {0, 1}, kSaleAt);
+  auto& badge = sale.Add<SaleOff>();
+  Node& glow = Kit::AddImage(sale, "Glow", "ui/glow", {}, {170, 170}).node();
+  glow.Add<SunAni>();
+  badge.effect.push_back(glow);
+  Image& burst = Kit::AddImage(sale, "Burst", "offers/sale", {0, 6}, {104, 104});
+  burst.node().Add<LeafAni>();
+  badge.image.push_back(burst);
+  Text& caption = OlderPanelKit::Localize(
+      Kit::AddHeading(sale, "Caption", "", {0, -52}, {150, 34}, 26, Kit::Tone::Rose), OlderTexts::kSale);
+  badge.text.push_back(caption);
+  sale.Add<Button>().onClick.Connect(&badge, [&badge] { badge.Enter(); });
+}
+
 /// The farm button at the foot of the map. It opens the farm, once the scene has one.
 Node& AddFarmButton(Node& canvas) {
   Node& face = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {0, 0}, {80, 200});
   Kit::AddImage(face, "Barn", "map/farm", {0, 6}, {80, 80});
-  Kit::AddHeading(face, "Caption", "Farm", {0, -58}, {150, 34}, 24, Kit::Tone::Green);
+  OlderPanelKit::Localize(Kit::AddHeading(face, "Caption", "", {0, -58}, {150, 34}, 24, Kit::Tone::Green),
+                          FarmTexts::kFarm);
   face.Find("Barn")->Add<ButtonAni>();
   face.Add<Button>().onClick.Connect([] {
     AudioManager::Play_SFX(AudioClipId::Buttonclick);
@@ -248,6 +290,7 @@ Node& BuildLevelMap(Node& canvas) {
   Node& feedIcon = AddFarmButton(canvas);
   AddBar(canvas);
   AddSideIcons(canvas);
+  AddOfferBadges(canvas);
   return feedIcon;
 }
 

@@ -9,6 +9,7 @@
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
 #include "levelflow/map/panel_box_bonus.h"
+#include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_help.h"
@@ -45,22 +46,20 @@ Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
 }
 
-Text& Localized(Text& label, const LanguageTexts& texts) {
-  auto& language = label.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  label.SetText(texts[0]);
-  return label;
-}
-
-Button& AddTextButton(Node& parent, const std::string& name, const LanguageTexts& caption, Tone tone, Vec2 at,
-                      Vec2 size = {300, 104}) {
-  Button& button = Kit::AddButton(parent, name, caption[0], tone, at, size);
-  Localized(*button.node().Find("Caption")->Get<Text>(), caption);
-  return button;
-}
+using OlderPanelKit::AddLanguageButton;
+using OlderPanelKit::Localize;
 
 // The pre-level panel.
+
+/// The target's mark stands just before the target's text, whose length each language sets.
+void AddTargetMark(Node& window) {
+  // English, Spanish, Portuguese, Arabic, French, Japanese, German, Korean, Chinese, Hindi, Russian.
+  constexpr std::array<float, ChangePosByLanguage::kPlaces> kMarkX = {-150, -170, -130, -140, -180, -125,
+                                                                      -130, -125, -125, -135, -135};
+  Image& mark = Kit::AddImage(window, "TargetMark", "ui/star", {kMarkX[0], 72}, {46, 46});
+  auto& place = mark.node().Add<ChangePosByLanguage>();
+  for (int i = 0; i < ChangePosByLanguage::kPlaces; ++i) place.pos[i] = {kMarkX[i], 72, 0};
+}
 
 void BuildLevelPanel(Node& panelManager, PanelType type) {
   const bool hard = type == PanelType::HardLevel;
@@ -72,7 +71,7 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
   if (hard) {
     Node& tag = Kit::AddImage(window.node, "Hard", "flow/button_hard", {0, 290}, {170, 54}).node();
-    Localized(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose), kHard);
+    Localize(Kit::AddHeading(tag, "Caption", "Hard", {0, 2}, {150, 40}, 30, Tone::Rose), kHard);
     Kit::AddImage(window.node, "Skull", "play/difficulty_2", {-230, 250}, {70, 70}).preserveAspect = true;
   }
 
@@ -85,6 +84,7 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
     panel.star[n] = Kit::AddImage(hollow, "Star", "ui/star", {}, Vec2(kStarSizes[n])).node();
   }
   panel.scoreText = Kit::AddLabel(window.node, "Target", "Target: 0", {0, 70}, {480, 50}, 36);
+  AddTargetMark(window.node);
 
   Kit::AddImage(window.node, "Tray", "ui/inset", {0, -80}, {470, 190});
   panel.toolSlotSprite = {Sprites::Get("ui/tile"), Sprites::Get("ui/tile")};
@@ -117,7 +117,7 @@ Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& gly
   Node& row = Kit::AddBox(parent, name, {0, y}, {460, 90});
   Kit::AddImage(row, "Icon", "ui/round_cream", {-180, 0}, {80, 80});
   Kit::AddImage(row, "Glyph", "ui/glyph_" + glyph, {-180, 2}, {48, 48}).color = Kit::kBrown;
-  Localized(Kit::AddLabel(row, "Caption", caption[0], {-30, 2}, {200, 50}, 34), caption);
+  Localize(Kit::AddLabel(row, "Caption", caption[0], {-30, 2}, {200, 50}, 34), caption);
   on = Kit::AddImage(row, "On", "ui/switch_on", {150, 0}).node();
   off = Kit::AddImage(row, "Off", "ui/switch_off", {150, 0}).node();
   return row;
@@ -127,7 +127,7 @@ void BuildPause(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Pause);
   auto& panel = body.Parent()->Add<PanelPause>();
   const Kit::Window window = Kit::AddWindow(body, "Paused", {620, 900}, {0, 40});
-  Localized(window.title, kPaused);
+  Localize(window.title, kPaused);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Resume(); });
 
   Node& sound = AddSwitchRow(window.node, "Sound", "sound", kSound, 290, panel.soundOn, panel.soundOff);
@@ -137,9 +137,9 @@ void BuildPause(Node& panelManager) {
   music.Add<Button>().onClick.Connect(&panel,
                                       [&panel] { panel.ChangeMusicVolume(!panel.musicOn->IsActive()); });
 
-  Button& help = AddTextButton(window.node, "Help", kHelp, Tone::Blue, {-135, 70}, {250, 96});
+  Button& help = AddLanguageButton(window.node, "Help", kHelp, Tone::Blue, {-135, 70}, {250, 96});
   help.onClick.Connect(&panel, [&panel] { panel.HelpHints(); });
-  Button& language = AddTextButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
+  Button& language = AddLanguageButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
   language.onClick.Connect(&panel, [&panel] { panel.Language(); });
   Node& flag = Kit::AddImage(language.node(), "Flag", "ui/round_cream", {100, 36}, {54, 54}).node();
   panel.languageImag = flag.Get<Image>();
@@ -150,26 +150,27 @@ void BuildPause(Node& panelManager) {
   resume.onClick.Connect(&panel, [&panel] { panel.Resume(); });
   panel.buttonResume = resume.node();
   Text& resumeCaption = *resume.node().Find("Caption")->Get<Text>();
-  Localized(resumeCaption, kResume);
+  Localize(resumeCaption, kResume);
   const auto addBackCaption = [&](const std::string& name, const LanguageTexts& texts) -> Node& {
     Text& caption = Kit::AddLabel(window.node, name, texts[0], {0, -118}, {400, 30}, 24);
-    return Localized(caption, texts).node();
+    return Localize(caption, texts).node();
   };
   panel.backToMap = addBackCaption("BackToMap", kBackToMap);
   panel.backToGame = addBackCaption("BackToGame", kBackToGame);
   panel.backToMain = addBackCaption("BackToMain", kBackToMain);
 
-  Button& home = AddTextButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
+  Button& home = AddLanguageButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
   home.onClick.Connect(&panel, [&panel] { panel.MainMenu(); });
   panel.buttonMainMenu = home.node();
-  Button& quitLevel = AddTextButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitLevel =
+      AddLanguageButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
   quitLevel.onClick.Connect(&panel, [&panel] { panel.QiutLevel(); });
   panel.buttonQiutLevel = quitLevel.node();
-  Button& quitGame = AddTextButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitGame = AddLanguageButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
   quitGame.onClick.Connect(&panel, [&panel] { panel.QiutGame(); });
   panel.buttonQiutGame = quitGame.node();
 
-  Button& more = AddTextButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
+  Button& more = AddLanguageButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
   more.onClick.Connect(&panel, [&panel] { panel.MoreGame(); });
   panel.buttonMoreGame = more.node();
   panel.moreGameText = Kit::AddBadge(more.node(), "0", {140, 34});
@@ -223,7 +224,7 @@ void BuildHelp(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Help);
   auto& panel = body.Parent()->Add<PanelHelp>();
   const Kit::Window window = Kit::AddWindow(body, "Special Cards", {640, 820}, {0, 40});
-  Localized(window.title, kHelpTitle);
+  Localize(window.title, kHelpTitle);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int p = 0; p < kHelpPageCount; ++p) {
@@ -239,7 +240,7 @@ void BuildHelp(Node& panelManager) {
 
     Text& line =
         Kit::AddLabel(window.node, fmt::format("Text{}", p), kHelpPages[p][0], {0, -150}, {520, 150}, 34);
-    Localized(line, kHelpPages[p]);
+    Localize(line, kHelpPages[p]);
     panel.text.push_back(line.node());
   }
 
@@ -258,7 +259,7 @@ void BuildLanguage(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Language);
   auto& panel = body.Parent()->Add<PanelLanguage>();
   const Kit::Window window = Kit::AddWindow(body, "Language", {640, 880}, {0, 40});
-  Localized(window.title, kLanguage);
+  Localize(window.title, kLanguage);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int flag = 0; flag < 12; ++flag) {
@@ -269,7 +270,7 @@ void BuildLanguage(Node& panelManager) {
     panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {100, 0}, {50, 50}).node();
     tile.node().Add<Button>().onClick.Connect(&panel, [&panel, flag] { panel.Change(flag); });
   }
-  Button& done = AddTextButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
+  Button& done = AddLanguageButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
   done.onClick.Connect(&panel, [&panel] { panel.Done(); });
   panel.button = {done.node()};
 }
@@ -280,13 +281,13 @@ void BuildRate(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, "PanelRate");
   auto& panel = body.Parent()->Add<PanelRate>();
   const Kit::Window window = Kit::AddWindow(body, "Enjoying it?", {600, 560}, {0, 40});
-  Localized(window.title, kRateTitle);
+  Localize(window.title, kRateTitle);
   Button& close = Kit::AddCloseButton(window.node);
   close.onClick.Connect(&panel, [&panel] { panel.Exit(); });
   panel.exitButton = close.node();
 
   Kit::AddImage(window.node, "Heart", "ui/heart", {0, 110}, {120, 110}).preserveAspect = true;
-  Localized(Kit::AddLabel(window.node, "Line", kRateLine[0], {0, 0}, {500, 80}, 32), kRateLine);
+  Localize(Kit::AddLabel(window.node, "Line", kRateLine[0], {0, 0}, {500, 80}, 32), kRateLine);
   std::vector<Ref<Node>> stars;
   for (int s = 0; s < 5; ++s) {
     Image& star =
@@ -302,13 +303,13 @@ void BuildSkin(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::Skin);
   auto& panel = body.Parent()->Add<PanelSkin>();
   const Kit::Window window = Kit::AddWindow(body, "Card Backs", {600, 560}, {0, 40});
-  Localized(window.title, kSkins);
+  Localize(window.title, kSkins);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
   for (int b = 0; b < 3; ++b) {
     AddCard(window.node, fmt::format("Back{}", b), {-150.0f + 150 * b, 60}, fmt::format("back_{}", b), "", "",
             b == 1 ? 0.0f : (b == 0 ? 8.0f : -8.0f));
   }
-  Localized(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32), kSkinsLine);
+  Localize(Kit::AddLabel(window.node, "Line", kSkinsLine[0], {0, -150}, {500, 80}, 32), kSkinsLine);
 }
 
 // The reward boxes.
@@ -316,8 +317,8 @@ void BuildSkin(Node& panelManager) {
 void BuildBoxChooser(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::BoxBonus);
   auto& panel = body.Parent()->Add<PanelBoxBonus>();
-  Localized(Kit::AddRibbon(body, "Reward Box", {0, 300}, 520), kBoxTitle);
-  Localized(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange), kBoxLine);
+  Localize(Kit::AddRibbon(body, "Reward Box", {0, 300}, 520), kBoxTitle);
+  Localize(Kit::AddHeading(body, "Line", kBoxLine[0], {0, 200}, {560, 60}, 40, Tone::Orange), kBoxLine);
   Node& row = Kit::AddBox(body, "Boxes", {0, -20}, {600, 240});
   for (int i = 0; i < 3; ++i) {
     panel.light[i] = Kit::AddImage(row, fmt::format("Light{}", i), "ui/rays", {}, {320, 320}).node();
@@ -332,7 +333,7 @@ void BuildBoxChooser(Node& panelManager) {
 void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
   Node& body = AddPanelBody(panelManager, PanelType::BoxBonusPanel);
   auto& panel = body.Parent()->Add<PanelBoxBonusPanel>();
-  Localized(Kit::AddRibbon(body, "You got", {0, 330}, 480), kReward);
+  Localize(Kit::AddRibbon(body, "You got", {0, 330}, 480), kReward);
   Kit::AddImage(body, "Chest", "map/box_open", {0, -20}, {200, 194});
   panel.goldTemplate = [](Node& coin) {
     coin.name = "Coin";
@@ -364,8 +365,8 @@ void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
 Button& AddPriceButton(Node& parent, const std::string& name, const LanguageTexts& caption, int price,
                        Vec2 at) {
   Button& button = Kit::AddButton(parent, name, "", Tone::Orange, at, {460, 100});
-  Localized(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
-            caption);
+  Localize(Kit::AddHeading(button.node(), "What", caption[0], {-60, 4}, {290, 50}, 32, Tone::Orange),
+           caption);
   Kit::AddImage(button.node(), "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(button.node(), "Price", std::to_string(price), {180, 4}, {70, 50}, 34, Tone::Orange);
   return button;
@@ -375,23 +376,23 @@ void BuildLivesShop(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, "PanelLivesShop");
   auto& panel = body.Parent()->Add<PanelLivesShop>();
   const Kit::Window window = Kit::AddWindow(body, "Lives", {620, 820}, {0, 40});
-  Localized(window.title, kLives);
+  Localize(window.title, kLives);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   Kit::AddImage(window.node, "Heart", "ui/heart", {0, 210}, {150, 138}).preserveAspect = true;
   panel.timerText = Kit::AddLabel(window.node, "Timer", "", {0, 110}, {400, 50}, 34);
   Node& full = Kit::AddLabel(window.node, "Full", kFull[0], {0, 110}, {400, 50}, 34).node();
-  Localized(*full.Get<Text>(), kFull);
+  Localize(*full.Get<Text>(), kFull);
   panel.full = full;
 
   Button& refill = Kit::AddButton(window.node, "Refill", "", Tone::Green, {0, 10}, {460, 100});
   Node& priced = Kit::AddBox(refill.node(), "Price", {}, {460, 100});
-  Localized(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
+  Localize(Kit::AddHeading(priced, "What", kRefill[0], {-60, 4}, {290, 50}, 34, Tone::Green), kRefill);
   Kit::AddImage(priced, "Coin", "ui/coin", {120, 4}, {44, 44});
   Kit::AddHeading(priced, "Cost", std::to_string(DataManager::strengthPrice), {180, 4}, {70, 50}, 34,
                   Tone::Green);
   Node& free = Kit::AddBox(refill.node(), "Free", {}, {460, 100});
-  Localized(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
+  Localize(Kit::AddHeading(free, "What", kRefill[0], {0, 4}, {400, 50}, 34, Tone::Green), kRefill);
   panel.price = priced;
   panel.free = free;
   refill.onClick.Connect(&panel, [&panel] { panel.Buy(); });
@@ -400,7 +401,7 @@ void BuildLivesShop(Node& panelManager) {
       .onClick.Connect(&panel, [&panel] { panel.BuyUnLimitLife(); });
   AddPriceButton(window.node, "MaxLife", kMoreLives, PanelLivesShop::kMaxLifePrice, {0, -225})
       .onClick.Connect(&panel, [&panel] { panel.ButAddMaxStrength(); });
-  AddTextButton(window.node, "Share", kShare, Tone::Blue, {0, -330}, {260, 90})
+  AddLanguageButton(window.node, "Share", kShare, Tone::Blue, {0, -330}, {260, 90})
       .onClick.Connect(&panel, [&panel] { panel.Share(); });
 }
 

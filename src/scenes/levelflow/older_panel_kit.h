@@ -1,6 +1,7 @@
 #pragma once
 
-// What the older panels of the card scene share: a node named after the panel, and its shaded body.
+// What the older screens of the card scene share: a node named after the panel, its shaded body, and texts
+// that follow the stored language.
 
 #include <string>
 
@@ -12,6 +13,13 @@ namespace tavik::OlderPanelKit {
 
 /// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
 Node& AddPanelBody(Node& panelManager, const std::string& name);
+
+/// Makes `text` follow the stored language, from one text for each language of `kLanguageOrder`.
+Text& Localize(Text& text, const LanguageTexts& texts);
+
+/// A button whose caption follows the stored language.
+Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
+                          Vec2 at, Vec2 size = {300, 104});
 
 /// A button with a picture and a price beside it.
 Text& AddPriceButton(Node& parent, const std::string& name, const std::string& icon, Kit::Tone tone, Vec2 at,

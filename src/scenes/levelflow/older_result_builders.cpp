@@ -8,6 +8,7 @@
 #include "levelflow/older/panel_fail.h"
 #include "levelflow/older/panel_pass.h"
 #include "levelflow/older/result_texts.h"
+#include "levelflow/older/scene_widgets.h"
 #include "scenes/levelflow/farm_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
@@ -16,21 +17,97 @@ namespace {
 
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
+constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
+constexpr Vec2 kShareAt{235, 110};
+constexpr Vec2 kVictoryAt{0, 495};  // Over the window's ribbon, from where the letters rise.
+constexpr float kLetterStep = 64;
+constexpr float kNarrowLetterStep = 40;
+constexpr float kWideLetterStep = 92;
+constexpr float kWordStep = 180;
+constexpr float kVictoryLift = 1;  // in the camera's units
+constexpr float kTwinkleX = 290;
+constexpr float kTwinkleY = 40;
+constexpr float kTwinkleFrame = 0.15f;
+constexpr int kVictoryOrder = 5;
 
-/// The caption follows the stored language.
-Text& Localize(Text& text, const LanguageTexts& texts) {
-  auto& language = text.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  text.SetText(texts[0]);
-  return text;
-}
+using OlderPanelKit::Localize;
+
+constexpr Vec2 kCaptionButton{260, 100};
 
 Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
-                         Vec2 at, Vec2 size = {260, 100}) {
-  Button& button = Kit::AddButton(parent, name, texts[0], tone, at, size);
-  Localize(*button.node().Child(0).Get<Text>(), texts);
-  return button;
+                         Vec2 at, Vec2 size = kCaptionButton) {
+  return OlderPanelKit::AddLanguageButton(parent, name, texts, tone, at, size);
+}
+
+/// The lettering's word in each language of `kLanguageOrder`: the name of its sprites, and for each letter
+/// how wide a step it takes: n a letter, i a narrow one, w a wide sign, W a whole word whose letters join.
+struct VictoryWord {
+  const char* code;
+  std::string_view steps;
+};
+constexpr VictoryWord kVictoryWords[kLanguageCount] = {
+    {"en", "ninnnnn"},  {"es", "ninnnnin"}, {"pt", "ninnnin"}, {"ar", "W"},
+    {"fr", "ninnninn"}, {"ja", "ww"},       {"de", "ninn"},    {"ko", "ww"},
+    {"zh", "ww"},       {"hi", "W"},        {"ru", "nnnnnn"},  {"it", "ninnnnin"},
+};
+
+float LetterStep(char kind) {
+  switch (kind) {
+    case 'i':
+      return kNarrowLetterStep;
+    case 'w':
+      return kWideLetterStep;
+    case 'W':
+      return kWordStep;
+    default:
+      return kLetterStep;
+  }
+}
+
+/// The lettering's sprites lie in front of the panels' canvas.
+void AddPanelLayer(Node& node) {
+  auto& layer = node.Add<SetLayer>();
+  layer.layerName = "Panel";
+  layer.sortingOrder = kVictoryOrder;
+}
+
+TextEffectVictory& AddLettering(Node& parent, const VictoryWord& word) {
+  Node& lettering = Kit::AddBox(parent, word.code, {}, {560, 100});
+  lettering.SetActive(false);
+  auto& effect = lettering.Add<TextEffectVictory>();
+  effect.liftMagnitude = kVictoryLift;
+  float width = 0;
+  for (const char kind : word.steps) width += LetterStep(kind);
+  float x = -width / 2;
+  for (std::size_t i = 0; i < word.steps.size(); ++i) {
+    Node& letter = lettering.AddChild(fmt::format("Letter{}", i));
+    letter.SetLocalPosition(x + LetterStep(word.steps[i]) / 2, 0);
+    x += LetterStep(word.steps[i]);
+    const Sprite* sprite = Sprites::Get(fmt::format("flow/victory_{}_{}", word.code, i));
+    letter.AddChild("Sprite").Add<SpriteRenderer>(sprite, 1.0f);
+    effect.characters.emplace_back(&letter);
+  }
+  AddPanelLayer(lettering);  // when the lettering is first shown
+  return effect;
+}
+
+/// The lettering over the window in every language, of which the pass panel shows the stored one, with a
+/// twinkle at each end.
+void AddVictoryLettering(Node& panel, PanelPass& pass) {
+  Node& victory = Kit::AddBox(panel, "Victory", kVictoryAt, {560, 100});
+  for (int language = 0; language < kLanguageCount; ++language) {
+    pass.victory[language] = AddLettering(victory, kVictoryWords[language]);
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& twinkle = victory.AddChild(side < 0 ? "TwinkleLeft" : "TwinkleRight");
+    twinkle.SetLocalPosition(side * kTwinkleX, kTwinkleY);
+    auto& frames = twinkle.Add<SpriteAni>();
+    frames.spriteRenderer = twinkle.Add<SpriteRenderer>(Sprites::Get("particles/sparkle"), 1.0f);
+    for (const char* name : {"particles/sparkle", "particles/star", "particles/soft_dot", "particles/star"})
+      frames.sprite.push_back(Sprites::Get(name));
+    frames.time = kTwinkleFrame;
+  }
+  AddPanelLayer(victory);
 }
 
 void BuildPass(Node& panelManager) {
@@ -74,6 +151,12 @@ void BuildPass(Node& panelManager) {
   next.onClick.Connect(&pass, [&pass] { pass.Next(); });
   go.onClick.Connect(&pass, [&pass] { pass.Continue(); });
   pass.button = {next.node(), go.node()};
+  AddVictoryLettering(*body.Parent(), pass);  // beside the body, which grows in from nothing
+
+  Button& replay = Kit::AddRoundButton(window.node, "EnterLevel", "replay", Kit::Tone::Green, kReplayAt);
+  replay.onClick.Connect(&pass, [&pass] { pass.EnterLevel(); });
+  Button& share = Kit::AddRoundButton(window.node, "Share", "share", Kit::Tone::Blue, kShareAt);
+  share.onClick.Connect(&pass, [&pass] { pass.Share(); });
 }
 
 void BuildRetry(Node& panelManager) {
