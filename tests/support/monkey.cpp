@@ -17,7 +17,7 @@ constexpr int kMostLives = 100;
 constexpr double kLongestWait = 1.5;   // seconds after an action
 constexpr double kDeadEndWait = 20;    // seconds of nothing to tap before back is tried
 constexpr int kLogLinesInAFault = 25;  // the actions before it that a fault shows
-constexpr int kMostNodes = 20'000;     // in the world at once; far more than the busiest screen holds
+constexpr int kMostNodes = 20'000;     // in the world at once; a level in play holds about 3 000
 
 /// Each action with its share of the draws.
 enum class Move { Tap, Card, Drag, Back, Pause, Network, Clock, Level, Home, Restart };
