@@ -1,8 +1,11 @@
 #include "app/connections.h"
 
 #include "core/core_signals.h"
+#include "decor/collection/collection_view.h"
+#include "decor/collection/tab_group.h"
 #include "engine/scene/world.h"
 #include "levelflow/map/level_button_manager.h"
+#include "play/tips/tip_manager.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/ads/rectangle_banner.h"
 #include "services/analytics/step_reports.h"
@@ -38,6 +41,16 @@ void ConnectLevelMap(const Object* owner) {
   });
 }
 
+// The card-skin tip of the card scene opens the collection on one tab and points at the skin it gave.
+void ConnectSkinTip(const Object* owner) {
+  TipManager::showTipSkinCard.Connect(owner, [](PopupBase& popup, int tab) {
+    auto* collection = dynamic_cast<CollectionView*>(&popup);
+    if (!collection || !collection->tabGroup) return;
+    collection->tabGroup->SelectTab(tab);
+    collection->tabGroup->ShowTipSkinCard();
+  });
+}
+
 }  // namespace
 
 void ConnectLayers() {
@@ -45,6 +58,7 @@ void ConnectLayers() {
   ConnectAnalytics(owner);
   ConnectBanners(owner);
   ConnectLevelMap(owner);
+  ConnectSkinTip(owner);
   SecondAnalyticsActivator::Activate();
 }
 

@@ -130,6 +130,33 @@ TEST_F(Collection, AFreshInstallFetchesTheSixSongsAndKeepsTheChosenOne) {
   EXPECT_EQ(Player()["collectionData"]["currentSoundSelected"], 2);
 }
 
+TEST_F(Collection, OpenedInALevelItStillFindsTheSongsOfTheHome) {
+  BootToHome();  // the home fetches the songs
+  PlayerData::current.solitaireData.lastLevelPlay = 11;
+  TapOn("Hud/Play");
+  Wait(0.6);
+  TapOn("PopupGameStart/Window/Play");
+  Wait(6);
+  ASSERT_EQ(Do("state")["scene"], "Game");    // the home scene has gone
+  if (Shows("Claim")) TapOn("Window/Claim");  // the level's new tool
+  Wait(1);
+
+  TapOn("ToolBar/Collection");
+  ASSERT_THAT(OpenPopups(), Contains("PopupCollection"));
+  TapAt(kMusicTab);
+  EXPECT_TRUE(Shows("Teacup Waltz"));
+  EXPECT_FALSE(Shows("You need enabled internet"));
+  Do("sounds");
+  TapOn("Song2/Choose");
+  Wait(2);
+  EXPECT_TRUE(Shows("00:02"));  // the preview plays
+  EXPECT_EQ(Player()["collectionData"]["currentSoundSelected"], 2);
+  const Json sounds = Do("sounds").at("sounds");
+  EXPECT_TRUE(std::ranges::any_of(sounds, [](const Json& sound) {
+    return sound.at("name") == "Moonlit Lotus";
+  })) << sounds;
+}
+
 TEST_F(Collection, WithoutSongsTheMusicTabSaysWhy) {
   Settings::Overlay({{"cloud", {{"address", "https://cloud.invalid"}}}});
   Do("network off");

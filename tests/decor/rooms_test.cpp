@@ -137,6 +137,8 @@ TEST(CameraFitting, GivesPortraitScreensTheTallestViewAndWideOnesLess) {
   EXPECT_FLOAT_EQ(CameraSetup::OrthoSizeFor(fit, 720.0f / 1280), 35);
   EXPECT_FLOAT_EQ(CameraSetup::OrthoSizeFor(fit, 21.0f / 9), 25);
   EXPECT_FLOAT_EQ(CameraSetup::OrthoSizeFor(fit, 3), 25 * 21.0f / 9 / 3);
+  // A quarter of the screen kept at the bottom: the view grows by a third, and its top stays.
+  EXPECT_FLOAT_EQ(CameraSetup::OrthoSizeFor(fit, 720.0f / 1280, 320), 35 * 4.0f / 3);
 }
 
 }  // namespace

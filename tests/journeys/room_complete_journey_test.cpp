@@ -51,10 +51,11 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   ListenToTheLines();
 
   Wait(1);
-  EXPECT_TRUE(Shows("Room complete!"));
+  const Node& banner = *World::Get().Find("/Camera/Celebration/Banner");
+  EXPECT_TRUE(banner.IsActive());
   EXPECT_FALSE(CanTap("Hud/Play"));  // the HUD stands aside
   Wait(20);
-  EXPECT_FALSE(Shows("Room complete!"));
+  EXPECT_FALSE(banner.IsActive());
 
   EXPECT_TRUE(Shows("The living room is done!"));
   TapOn("Tutorial/Trigger");
@@ -62,10 +63,48 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   EXPECT_TRUE(Shows("A new room is waiting"));
   TapOn("Tutorial/Trigger");
   Wait(3);
+  EXPECT_TRUE(Shows("Kitchen"));  // the pager has turned to the next room
   EXPECT_TRUE(Shows("Tap Enter"));
   const Names reports = Reports();
   for (const char* step : {"Room1_End_Tut_1", "Room1_End_Tut_2", "Room1_End_Tut_3"})
     EXPECT_THAT(reports, testing::Contains(testing::HasSubstr(step))) << step;
+
+  // In through the tutorial's last step, to the new room's gift.
+  TapOn("Tutorial/Trigger");
+  Wait(3);
+  const Json player = Do("state")["player"];
+  EXPECT_EQ(player["homeDesignData"]["currentRoomId"], 2);
+  ASSERT_EQ(OpenPopups(), Names{"PopupNewRoomReward"});
+  const int coins = player["cointCount"];
+  TapOn("Window/Claim");
+  Wait(1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], coins + 2000);
+  EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupReward"));
+}
+
+TEST_F(RoomComplete, LeadsOnEvenWhenTheFirstVisitsTutorialWasLeftBeforeItShowed) {
+  BootToStory();  // the opening lines wait, and the first tutorial with them
+  Json bought = Json::array();
+  for (const std::string& id : kLivingRoom) {
+    if (id != kLivingRoom.back())
+      bought.push_back({{"id", id}, {"variantIndex", 0}, {"variantUnlockedBits", 1}});
+  }
+  Do("player " +
+     Json{{"flowerCount", 20},
+          {"homeDesignData",
+           {{"currentRoomId", 1},
+            {"unlockedRoomData", {{{"roomId", 1}, {"enterTimeCount", 3}, {"boughtItemData", bought}}}}}}}
+         .dump());
+  Do("home");  // the scene goes before its tutorial ever showed
+  Wait(3);
+
+  Buy(kLivingRoom.back());
+  ListenToTheLines();
+  Wait(1);
+  ListenToTheLines();
+  Wait(22);
+  EXPECT_TRUE(Shows("The living room is done!"));
+  EXPECT_TRUE(CanTap("Tutorial/Trigger"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "decor/dialog/dialogue_view.h"
 #include "decor/tutorial/tutorial_controller.h"
 #include "decor/tutorial/tutorial_manager.h"
+#include "decor/tutorial/tutorial_view.h"
 #include "driver/driver.h"
 #include "support/temporary_folder.h"
 
@@ -36,7 +37,7 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
 
   /// Ends the home's story lines on screen and its tutorials, for good in this scene.
   void SkipStoryAndTutorials(double afterLines = 0.6) {
-    Node* script = World::Get().Find("/Canvas/Tutorial/Script");
+    Node* script = World::Get().Find("/Canvas/TutorialScript");
     Node* story = World::Get().Find("/Canvas/Dialogue");
     if (!script || !story) return;
     auto* tutorial = script->Get<TutorialController>();
@@ -51,7 +52,7 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
       WaitUntil([celebration] { return !celebration->IsPlaying(); }, 30);
       Wait(0.3);
     }
-    if (TutorialManager::Instance().currentTask || script->Parent()->IsActive()) {
+    if (TutorialManager::Instance().currentTask || tutorial->view->node().IsActive()) {
       tutorial->SkipTutorial();
       Wait(0.3);
     }

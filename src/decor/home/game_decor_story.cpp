@@ -163,6 +163,9 @@ void GameDecorController::OnItemUnlocked(DesignItemView& item) {
 void GameDecorController::PlayPostDecorCompleteEffect() {
   AudioManager::Instance().CrossOut(1, false);
   designController->IsTouchEnabled = false;
+  // The lines that end here have just called the HUD back; it turns round at once instead of coming in
+  // for a moment.
+  if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
   Invoke(kCelebrationHudDelay, [this] {
     if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(false);
   });

@@ -27,10 +27,6 @@ std::string Localized(const std::string& key) {
 
 // A page
 
-void RoomPageElement::OnCreate() {
-  if (button) button->onClick.Connect(this, [this] { OnPress(); });
-}
-
 void RoomPageElement::SetRoomSprite(const Sprite* sprite) {
   if (roomImage && sprite) roomImage->sprite = sprite;
 }

@@ -23,11 +23,11 @@ class RoomPageElement : public Component {
   int index = 0;
   std::function<void(int)> PressAction;
 
-  void OnCreate() override;
   void SetIndex(int idx) { index = idx; }
   void SetRoomSprite(const Sprite* sprite);
   void SetUnLocked(int unlockedCount, int totalCount);
   void SetLocked();
+  /// The scene binds it to the page's button.
   void OnPress();
 };
 

@@ -70,8 +70,16 @@ void PopupStaminaStore::Close(bool forceDestroying) {
 void PopupStaminaStore::UpdateStamina() {
   stamina_ = &PlayerData::current.stamina;
   staminaRemainingTime_ = stamina_->GetRemainingTime();
-  if (staminaCountText) staminaCountText->SetText(std::to_string(stamina_->count));
-  if (staminaTimeText) staminaTimeText->SetText(timeText_);
+  UpdateStaminaCountText(stamina_->count);
+  UpdateStaminaTimeText(timeText_);
+}
+
+void PopupStaminaStore::UpdateStaminaCountText(int count) {
+  if (staminaCountText) staminaCountText->SetText(std::to_string(count));
+}
+
+void PopupStaminaStore::UpdateStaminaTimeText(const std::string& text) {
+  if (staminaTimeText) staminaTimeText->SetText(text);
 }
 
 void PopupStaminaStore::getPrice() {
@@ -83,12 +91,12 @@ void PopupStaminaStore::getPrice() {
 void PopupStaminaStore::StaminaSchedule() {
   const auto show = [this](std::string text) {
     timeText_ = std::move(text);
-    if (staminaTimeText) staminaTimeText->SetText(timeText_);
+    UpdateStaminaTimeText(timeText_);
   };
   if (stamina_->IsFull()) return show(kFullText);
   --staminaRemainingTime_;
   if (staminaRemainingTime_ < 0) {
-    if (staminaCountText) staminaCountText->SetText(std::to_string(stamina_->count));
+    UpdateStaminaCountText(stamina_->count);
     if (stamina_->IsFull()) return show(kFullText);
     staminaRemainingTime_ = Stamina::StaminaFillDuration;
   }

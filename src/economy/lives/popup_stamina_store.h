@@ -33,6 +33,8 @@ class PopupStaminaStore : public PopupBase {
   void OnApplicationFocus(bool) override { UpdateStamina(); }
 
   void UpdateStamina();
+  void UpdateStaminaCountText(int count);
+  void UpdateStaminaTimeText(const std::string& text);
   void getPrice();
   /// One step of the countdown.
   void StaminaSchedule();

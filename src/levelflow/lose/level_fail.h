@@ -36,9 +36,6 @@ class LevelFail : public AnimatedPopup {
   static Routine BuyTool(int cardcount);
   static Routine UseTool();
 
- protected:
-  void OnShown() override {}
-
  private:
   void GiveCards();
 };

@@ -18,9 +18,6 @@ class LevelFail_forceQuit : public AnimatedPopup {
   // The buttons.
   void Replay();
   void Quit();
-
- protected:
-  void OnShown() override {}
 };
 
 }  // namespace tavik

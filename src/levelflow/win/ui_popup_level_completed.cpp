@@ -174,10 +174,34 @@ void UIPopupLevelCompleted::UpdateStarChest() {
   const float filled = std::min(static_cast<float>(banked + won) / static_cast<float>(needed), 1.0f);
   TweenField(*fillImage, fillImage->fillAmount, filled, kChestFillTime)
       .Delay(kChestDelay)
-      .OnComplete([this, banked, won, needed] {
-        numText->SetText(fmt::format("{}/{}", banked + won, needed));
+      .OnComplete([this, won] {
         PlayerData::current.solitaireData.AddStar(won);
+        ShowChestCount();
       });
+}
+
+void UIPopupLevelCompleted::ShowChestCount() {
+  if (!StarChestEvent::HasStepLeft()) {
+    starChestObj->SetActive(false);
+    return;
+  }
+  const int banked = PlayerData::current.solitaireData.totalStar;
+  const int needed = StarChestEvent::starRequire[StarChestEvent::CurrentStep()];
+  numText->SetText(fmt::format("{}/{}", banked, needed));
+  fillImage->fillAmount = std::min(static_cast<float>(banked) / static_cast<float>(needed), 1.0f);
+}
+
+void UIPopupLevelCompleted::StarChestClaim() {
+  // Once Continue has gone ahead the popup is flying its rewards away and leaves by itself.
+  if (continueClick || !StarChestEvent::HasStepLeft()) return;
+  int& bank = PlayerData::current.solitaireData.totalStar;
+  const int needed = StarChestEvent::starRequire[StarChestEvent::CurrentStep()];
+  if (bank < needed) return;
+
+  bank -= needed;
+  StarChestEvent::ReceiveBonus(1, false);
+  SerializeEventHandler::SaveData();
+  ShowChestCount();
 }
 
 void UIPopupLevelCompleted::BonusClick() {

@@ -66,6 +66,10 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   /// The theme bar's button: the collection, over this popup.
   void ShowThemePopup();
 
+  /// The star-chest bar's button: with enough banked stars, takes the current step's stars off and grants the
+  /// step in the reward popup, over this one.
+  void StarChestClaim();
+
   /// Not called by the game: plays the next level at once.
   void PlayNextLevel();
 
@@ -90,6 +94,7 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void PayFlower();
   void PayCoins();
   void PayWhatIsOwed();
+  void ShowChestCount();
 
   bool flowerPaid_ = false;
   int coinsPaid_ = 0;

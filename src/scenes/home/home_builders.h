@@ -16,8 +16,13 @@ class DesignItemEffectController;
 class FlyingCoinsController;
 class PointerDownTrigger;
 
+/// The screen units at the bottom that the HUD's row and the bottom banner keep: the room is framed above.
+inline constexpr float kHomeHudBand = 234;
+
 CurrencyUIView& BuildCurrencyBar(Node& canvas);
 DirectUIView& BuildHud(Node& canvas, CurrencyUIView& currencyBar);
+/// Lays the bottom row out, once every button of it is there.
+void ArrangeBottomRow(Node& bottom);
 /// The sheet that catches a tap beside the item bubble and the variant picker, which pass it on between them.
 PointerDownTrigger& BuildTapOutside(Node& canvas);
 SelectedItemInfoUIView& BuildItemBubble(Node& canvas, FlyingCoinsController& coins,

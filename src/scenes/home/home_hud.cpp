@@ -8,9 +8,12 @@
 namespace tavik {
 namespace {
 
-constexpr float kBarY = -44;        // from the top edge
-constexpr float kSideX = 50;        // from the side edges
-constexpr float kPlayY = 140;       // above the bottom banner
+constexpr float kBarY = -44;  // from the top edge
+constexpr float kSideX = 50;  // from the side edges
+// The bottom row stands above the bottom banner, in the band that the room is framed above.
+constexpr float kRowY = 172;
+constexpr float kRowScale = 0.9f;
+constexpr Vec2 kPlaySize{210, 104};
 constexpr float kSideScale = 0.8f;  // the side buttons leave the room's corners free
 constexpr float kSideStep = 90;
 
@@ -40,6 +43,18 @@ Button& AddBarButton(Node& bar, const std::string& name, const std::string& glyp
 }
 
 }  // namespace
+
+void ArrangeBottomRow(Node& bottom) {
+  // Two on each side of the play button, from the left edge.
+  constexpr std::array<std::pair<const char*, float>, 4> kRow{
+      {{"Rooms", -292}, {"Map", -180}, {"Edit", 180}, {"Collection", 292}}};
+  for (const auto& [name, x] : kRow) {
+    Node* button = bottom.Find(name);
+    if (!button) continue;
+    button->SetAnchoredPosition({x, 0});
+    button->SetLocalScale(kRowScale);
+  }
+}
 
 CurrencyUIView& BuildCurrencyBar(Node& canvas) {
   Node& panel = Pin(Kit::AddBox(canvas, "CurrencyPanel", {}, {700, 76}), {0.5f, 1}, {0, kBarY});
@@ -75,8 +90,8 @@ DirectUIView& BuildHud(Node& canvas, CurrencyUIView& currencyBar) {
   auto& hud = hudNode.Add<DirectUIView>();
   hud.currencyPanel = currencyBar.node();
 
-  Button& play = Kit::AddButton(hudNode, "Play", "Play", Kit::Tone::Green, {}, {310, 112});
-  Pin(play.node(), {0.5f, 0}, {0, kPlayY});
+  Button& play = Kit::AddButton(hudNode, "Play", "Play", Kit::Tone::Green, {}, kPlaySize);
+  Pin(play.node(), {0.5f, 0}, {0, kRowY});
   hud.playButton = play;
   hud.normalLevelSprite = Sprites::Get("ui/button_green");
   hud.hardLevelSprite = Sprites::Get("ui/button_rose");
@@ -91,16 +106,14 @@ DirectUIView& BuildHud(Node& canvas, CurrencyUIView& currencyBar) {
   hud.specialPackButton = AddSideButton(hudNode, "SpecialPack", "ui/clock", Blue, {1, 1}, {-kSideX, row(0)});
   hud.dailybonusButton = AddSideButton(hudNode, "DailyBonus", "ui/gift", Green, {1, 1}, {-kSideX, row(1)});
 
-  Node& bottom = Pin(Kit::AddBox(hudNode, "Bottom", {}, {720, 260}), {0.5f, 0}, {0, kPlayY + 65});
+  Node& bottom = Pin(Kit::AddBox(hudNode, "Bottom", {}, {720, 130}), {0.5f, 0}, {0, kRowY});
   hud.Bottom = bottom;
-  AddBarButton(bottom, "Rooms", "home", "Rooms", Blue, {-280, -65}).onClick.Connect(&hud, [&hud] {
-    hud.RoomView();
+  AddBarButton(bottom, "Rooms", "home", "Rooms", Blue, {}).onClick.Connect(&hud, [&hud] { hud.RoomView(); });
+  AddBarButton(bottom, "Edit", "edit", "Edit", Orange, {}).onClick.Connect(&hud, [&hud] { hud.EditPlace(); });
+  AddBarButton(bottom, "Collection", "collection", "Collection", Rose, {}).onClick.Connect(&hud, [&hud] {
+    hud.Collection();
   });
-  AddBarButton(bottom, "Edit", "edit", "Edit", Orange, {280, -65}).onClick.Connect(&hud, [&hud] {
-    hud.EditPlace();
-  });
-  AddBarButton(bottom, "Collection", "collection", "Collection", Rose, {280, 85})
-      .onClick.Connect(&hud, [&hud] { hud.Collection(); });
+  ArrangeBottomRow(bottom);
   return hud;
 }
 

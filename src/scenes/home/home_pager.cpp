@@ -22,6 +22,7 @@ Node& BuildPage(Node& parent) {
   Node& face = Kit::AddImage(holder, "Face", "ui/white_circle", {}, kPageSize).node();
   auto& page = face.Add<RoomPageElement>();
   page.button = face.Add<Button>();
+  page.button->onClick.Connect(&page, [&page] { page.OnPress(); });
   page.boderImage = *face.Get<Image>();
 
   // The room's own picture, cut to a disc inside the white rim.

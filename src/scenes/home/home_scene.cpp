@@ -35,25 +35,37 @@ Text& AddRoomFailure(Node& canvas) {
   return Kit::AddLabel(card, "Message", "", {0, 0}, {500, 200}, 34);
 }
 
+/// The shelf that the room stands on, under the bottom row and the banner.
+void AddShelf(Node& canvas) {
+  Image& shelf = Kit::AddImage(canvas, "Shelf", "home/tray", {}, {kScreenSize.x + 8, kHomeHudBand + 6});
+  shelf.node().SetAnchor({0.5f, 0});
+  shelf.node().SetPivot({0.5f, 0});
+  shelf.node().SetAnchoredPosition({0, 0});
+  shelf.raycastTarget = false;
+}
+
 }  // namespace
 
 void BuildHomeScene(Node& root) {
   root.Add<AppOpenAdAtHome>();
   Camera& camera = Kit::AddCamera(root, "Camera", kHomeHalfHeight, CameraDepth::kScene);
   camera.isMain = true;
-  camera.background = Rgb(0xf3e2c8);
+  camera.background = Rgb(0x7a4a22);  // the frame beside a room narrower than the screen
 
   Node& roomParent = root.AddChild("Room");
   Node& canvas = Kit::AddCanvas(root, "Canvas", camera, {Layer::kPanel, 0});
 
   auto& cameraSetup = root.AddChild("CameraSetup").Add<CameraSetup>();
   cameraSetup.cameras = {&camera};
+  cameraSetup.bottomInset = kHomeHudBand;
 
+  AddShelf(canvas);
   Text& failure = AddRoomFailure(canvas);  // behind every screen
   CurrencyUIView& currencyBar = BuildCurrencyBar(canvas);
   DirectUIView& hud = BuildHud(canvas, currencyBar);
   AddStarChestToHome(hud);
   AddMapEntry(*hud.Bottom);
+  ArrangeBottomRow(*hud.Bottom);
   EditRoomUIView& editOverlay = BuildEditOverlay(canvas);
   FlyingCoinsController& coins = BuildCoinFlight(root, *currencyBar.FlowerText->node().Parent());
   PointerDownTrigger& outside = BuildTapOutside(canvas);
@@ -61,7 +73,7 @@ void BuildHomeScene(Node& root) {
   VariantSelectingUIView& picker = BuildVariantPicker(canvas, outside);
   RoomScrollPageView& pager = BuildRoomPager(canvas);
   DesignItemEffectController& effects = BuildItemEffects(root);
-  PostDecorCompleteEffect& celebration = BuildCelebration(canvas);
+  PostDecorCompleteEffect& celebration = BuildCelebration(canvas, camera);
   DialogueController& dialogue = BuildDialoguePanel(canvas);
   TutorialController& tutorial =
       BuildTutorial(canvas, {&camera, &currencyBar, &hud, &bubble, &picker, &pager});

@@ -17,7 +17,8 @@ class TutorialController;
 class VariantSelectingUIView;
 
 DialogueController& BuildDialoguePanel(Node& canvas);
-PostDecorCompleteEffect& BuildCelebration(Node& canvas);
+/// The banner and the confetti follow the camera; the closing glow lies on the canvas.
+PostDecorCompleteEffect& BuildCelebration(Node& canvas, Camera& camera);
 
 /// What the tutorials point at.
 struct TutorialTargets {

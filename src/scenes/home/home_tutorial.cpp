@@ -72,7 +72,9 @@ TutorialController& BuildTutorial(Node& canvas, const TutorialTargets& targets) 
   hand.node().SetPivot({0.3f, 0.9f});
   view.handRoot = hand.node();
 
-  auto& controller = overlay.AddChild("Script").Add<TutorialController>();
+  // Beside the overlay, not under it: the script must be there to take its steps away with the scene even
+  // when the overlay has never been shown.
+  auto& controller = canvas.AddChild("TutorialScript").Add<TutorialController>();
   controller.view = view;
   controller.selectItemInfo = targets.bubble;
   if (!targets.picker->elements.empty()) controller.variantButton = targets.picker->elements.front()->button;

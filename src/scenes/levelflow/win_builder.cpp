@@ -74,6 +74,8 @@ void AddProgress(Node& window, UIPopupLevelCompleted& popup) {
   popup.fillImage = AddBar(window, "StarChest", "ui/gift", {0, -172}, chestCount);
   popup.numText = chestCount;
   popup.starChestObj = window.Find("StarChest");
+  Node& chest = *window.Find("StarChest/Icon");
+  chest.Add<Button>().onClick.Connect(&popup, [&popup] { popup.StarChestClaim(); });
 }
 
 void AddButtons(Node& window, UIPopupLevelCompleted& popup) {
