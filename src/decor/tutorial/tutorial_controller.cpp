@@ -212,7 +212,7 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
   };
 }
 
-TutorialController::~TutorialController() {
+void TutorialController::OnDestroy() {
   TutorialManager::ClearIfAny();
 }
 

@@ -34,10 +34,8 @@ class TutorialController : public Component {
   void ScheduleFirstTime_CompleteLivingRoom();
   void SkipTutorial();
 
-  /// Its steps point into this scene, so they go with it. That is done on destruction, not in
-  /// `OnDestroy`: the controller sits on the hidden overlay, and is often never created before the scene
-  /// goes, while the story has queued its steps already.
-  ~TutorialController() override;
+  /// Its steps point into this scene, so they go with it.
+  void OnDestroy() override;
 
  private:
   void ScheduleFlowersAndPlay();
