@@ -19,11 +19,12 @@ constexpr float kPlayDelay = 0.2f;
 constexpr Vec2 kGuideLow{110, 210};
 constexpr Vec2 kGuideFlowers{110, 310};
 constexpr Vec2 kGuidePlay{110, 510};
+
+// Where the guide stands while the end of the first room leads to the next.
 constexpr Vec2 kGuideRooms{100, 360};
 constexpr Vec2 kGuidePage{100, 240};
 constexpr Vec2 kGuideEnter{100, 350};
 
-// Named as the enumeration itself: clang 14 takes no alias here.
 using enum Analytics::STEP_TUTORIAL_STORY_TRACKING::RESULT;
 
 bool IsShowing(const Component* component) {
