@@ -106,6 +106,20 @@ TEST_P(QuitDuringTheTutorial, NeverLeavesThePlayerStuck) {
   EXPECT_TRUE(Shows("Curtains"));
 }
 
+// The story queues the tutorial's steps before its overlay has ever shown; a level started then must take
+// them away with the home, or the next frame asks a controller that is gone.
+TEST_F(FirstVisit, ALevelStartedBeforeTheTutorialShowsTakesItsStepsAway) {
+  BootToStory();
+  ASSERT_TRUE(TutorialManager::Instance().currentTask);
+  Do("level 1");
+  Wait(2);
+  EXPECT_FALSE(TutorialManager::Instance().currentTask);
+  EXPECT_THAT(TutorialManager::Instance().taskQueue, testing::IsEmpty());
+  Do("home");
+  Wait(3);
+  EXPECT_EQ(Do("state")["scene"], "HomeDesignScene");
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, QuitDuringTheTutorial, testing::Range(0, 7));
 
 }  // namespace

@@ -1,11 +1,12 @@
 // A seeded random player on the whole game. A short stretch runs with the tests; a long one is started by
-// hand, split over processes (docs/performance.md tells how):
+// hand, split over processes (docs/robustness.md tells how):
 //
 //     TAVIK_MONKEY_SEED=7 TAVIK_MONKEY_ACTIONS=100000 tavik-tests --gtest_filter='RandomPlayer.LongStretch'
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "support/monkey.h"
 #include "support/temporary_folder.h"
@@ -34,6 +35,7 @@ TEST_F(RandomPlayer, LongStretch) {
   if (!seed || !actions) GTEST_SKIP() << "set TAVIK_MONKEY_SEED and TAVIK_MONKEY_ACTIONS";
   Monkey monkey(Folder(), std::strtoull(seed, nullptr, 10));
   EXPECT_THAT(monkey.Play(std::atoi(actions)), IsEmpty());
+  std::cout << "seed " << seed << ": played " << monkey.Played() << " actions\n";
 }
 
 }  // namespace

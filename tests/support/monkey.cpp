@@ -4,6 +4,7 @@
 
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "engine/scene/world.h"
 #include "play/game_manager.h"
 
 namespace tavik {
@@ -16,6 +17,7 @@ constexpr int kMostLives = 100;
 constexpr double kLongestWait = 1.5;   // seconds after an action
 constexpr double kDeadEndWait = 20;    // seconds of nothing to tap before back is tried
 constexpr int kLogLinesInAFault = 25;  // the actions before it that a fault shows
+constexpr int kMostNodes = 20'000;     // in the world at once; a level in play holds about 3 000
 
 /// Each action with its share of the draws.
 enum class Move { Tap, Card, Drag, Back, Pause, Network, Clock, Level, Home, Restart };
@@ -23,6 +25,12 @@ constexpr std::pair<Move, int> kShares[] = {
     {Move::Tap, 60},    {Move::Card, 14}, {Move::Drag, 6},  {Move::Back, 7}, {Move::Pause, 3},
     {Move::Network, 3}, {Move::Clock, 3}, {Move::Level, 2}, {Move::Home, 1}, {Move::Restart, 1},
 };
+
+int NodesUnder(const Node& node) {
+  int count = 1;
+  for (const auto& child : node.Children()) count += NodesUnder(*child);
+  return count;
+}
 
 Move Draw(int roll) {
   for (const auto& [action, share] : kShares) {
@@ -56,7 +64,10 @@ int Monkey::Uniform(int least, int most) {
 
 Monkey::Json Monkey::Do(const std::string& line) {
   log_.push_back(line);
-  return driver_->Execute(line);
+  Json answer = driver_->Execute(line);
+  // Every action the monkey takes is one the game must carry out: a failure is a fault it threw.
+  if (!answer.at("ok") && !failure_) failure_ = line + ": " + answer.at("error").get<std::string>();
+  return answer;
 }
 
 void Monkey::Wait(double seconds) {
@@ -87,6 +98,31 @@ void Monkey::PlayCard() {
   Do(fmt::format("tap {} {}", at[0].get<int>(), at[1].get<int>()));
 }
 
+void Monkey::DragSomething() {
+  const Json targets = driver_->Execute("targets").at("targets");
+  // Half the drags start on something that a tap would reach, such as a card, a room item or a list.
+  int x = Uniform(0, 719);
+  int y = Uniform(0, 1279);
+  if (!targets.empty() && Chance() < 0.5) {
+    const Json& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+    log_.push_back("# " + target.at("path").get<std::string>());
+    x = target.at("at")[0].get<int>();
+    y = target.at("at")[1].get<int>();
+  }
+  Do(fmt::format("drag {} {} {} {} {:.2f}", x, y, Uniform(0, 719), Uniform(0, 1279), Chance()));
+}
+
+void Monkey::Restart() {
+  // Half the time the game is sent away before it ends, as a phone does; else it ends where it stands.
+  if (Chance() < 0.5) {
+    Do("pause");
+    log_.push_back("# restart after a pause");
+  } else {
+    log_.push_back("# restart");
+  }
+  Start();
+}
+
 void Monkey::Act() {
   switch (Draw(Uniform(0, TotalShares() - 1))) {
     case Move::Tap:
@@ -96,8 +132,7 @@ void Monkey::Act() {
       PlayCard();
       break;
     case Move::Drag:
-      Do(fmt::format("drag {} {} {} {} {:.2f}", Uniform(0, 719), Uniform(0, 1279), Uniform(0, 719),
-                     Uniform(0, 1279), Chance()));
+      DragSomething();
       break;
     case Move::Back:
       Do("back");
@@ -121,8 +156,7 @@ void Monkey::Act() {
       Do("home");
       break;
     case Move::Restart:
-      log_.push_back("# restart");
-      Start();
+      Restart();
       return;
   }
   Wait(Chance() * kLongestWait);
@@ -144,6 +178,13 @@ std::optional<std::string> Monkey::BalanceFault() const {
   return std::nullopt;
 }
 
+std::optional<std::string> Monkey::NodeFault() const {
+  const World& world = World::Get();
+  const int nodes = NodesUnder(world.SceneRoot()) + NodesUnder(world.KeptRoot());
+  if (nodes > kMostNodes) return fmt::format("the world holds {} nodes", nodes);
+  return std::nullopt;
+}
+
 bool Monkey::AtDeadEnd() {
   const auto nothingToTap = [this] { return driver_->Execute("targets").at("targets").empty(); };
   if (!nothingToTap()) return false;
@@ -161,17 +202,20 @@ std::vector<std::string> Monkey::Play(int actions) {
     std::string lines;
     for (auto line = from; line != log_.end(); ++line) lines += "\n    " + *line;
     faults.push_back(
-        fmt::format("seed {}, action {}: {}; the actions before it:{}", seed_, log_.size(), what, lines));
+        fmt::format("seed {}, action {}: {}; the actions before it:{}", seed_, played_, what, lines));
   };
 
   Start();
   for (int action = 0; action < actions && faults.empty(); ++action) {
     Act();
+    ++played_;
     if (driver_->engine().HasQuit()) {
       log_.push_back("# the game quit; restart");
       Start();
     }
+    if (failure_) fault("the game could not carry out " + *failure_);
     if (const auto wrong = BalanceFault()) fault("a balance is out of range: " + *wrong);
+    if (const auto wrong = NodeFault()) fault("nodes pile up: " + *wrong);
     if (action % 10 == 9 && AtDeadEnd()) {
       fault("nothing can be tapped on " + driver_->Execute("state").dump());
     }
