@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench.h"
+#include "core/panels/panel_manager.h"
 #include "engine/assets/settings.h"
 #include "levelflow/level_numbers.h"
 #include "measure.h"
@@ -20,6 +21,27 @@ constexpr double kDriverSpeedBound = 200;
 int TableCards(int level) {
   const LevelReading reading = ReadLevel(level, Settings::Text("levelKey"));
   return reading.level ? reading.level->tableCards : 0;
+}
+
+/// Takes what a panel at the level's start hands out, as a player would, so that the next level starts bare.
+void ClaimWhatTheLevelOffers(Driver& driver) {
+  for (int tries = 0; tries < 30 && PanelManager::instance && !PanelManager::instance->panelStack.empty();
+       ++tries) {
+    for (const auto& target : driver.Execute("targets").at("targets")) {
+      if (!target.at("path").get<std::string>().ends_with("/Claim")) continue;
+      driver.Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+      break;
+    }
+    driver.Wait(1.5);
+  }
+}
+
+/// The board takes taps, or is dealt and waits behind a panel that the level's start opened, such as the
+/// claim of a tool that a player who jumps ahead has not been given yet.
+bool BoardWaitsForThePlayer() {
+  if (!GameManager::instance) return false;
+  if (GameManager::instance->canTouch) return true;
+  return PanelManager::instance && !PanelManager::instance->panelStack.empty();
 }
 
 }  // namespace
@@ -57,14 +79,15 @@ void BenchLevels() {
     Driver& driver = game.driver();
     Sample frames;
     driver.Execute(fmt::format("level {}", level));
-    driver.WaitUntil([] { return !GameManager::instance || !GameManager::instance->canTouch; }, 5);
+    driver.WaitUntil([] { return !BoardWaitsForThePlayer(); }, 5);
     const auto start = Clock::now();
-    while (!(GameManager::instance && GameManager::instance->canTouch) && frames.values.size() < 1800) {
+    while (!BoardWaitsForThePlayer() && frames.values.size() < 1800) {
       const auto frameStart = Clock::now();
       driver.RunFrames(1);
       frames.values.push_back(MillisecondsSince(frameStart));
     }
     building.values.push_back(MillisecondsSince(start));
+    ClaimWhatTheLevelOffers(driver);
     longestFrame.values.push_back(frames.Max());
     fmt::print(
         "level {:>3}: {} frames to a board that takes taps, {:.2f} ms in all, longest frame {:.2f} ms\n",
