@@ -220,4 +220,6 @@ void TutorialController::SkipTutorial() {
   if (view) view->Hide(false);
 }
 
+void TutorialController::ScheduleHeadStartBooster(PopupBase*) {}
+
 }  // namespace tavik
