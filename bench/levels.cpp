@@ -6,6 +6,7 @@
 
 #include "bench.h"
 #include "engine/assets/settings.h"
+#include "levelflow/level_numbers.h"
 #include "measure.h"
 #include "play/game_manager.h"
 #include "play/level/level_file.h"
@@ -13,7 +14,6 @@
 namespace tavik::bench {
 namespace {
 
-constexpr int kLevelCount = 500;
 constexpr double kLevelBound = 10;
 constexpr double kDriverSpeedBound = 200;
 
@@ -25,8 +25,8 @@ int TableCards(int level) {
 }  // namespace
 
 int BusiestLevel() {
-  int busiest = 1;
-  for (int level = 2; level <= kLevelCount; ++level) {
+  int busiest = kFirstLevel;
+  for (int level = kFirstLevel + 1; level <= kLastLevel; ++level) {
     if (TableCards(level) > TableCards(busiest)) busiest = level;
   }
   return busiest;
@@ -38,7 +38,7 @@ void BenchLevels() {
   const std::string key = Settings::Text("levelKey");
 
   Sample reading;
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = kFirstLevel; level <= kLastLevel; ++level) {
     const auto start = Clock::now();
     const LevelReading read = ReadLevel(level, key);
     reading.values.push_back(MillisecondsSince(start));

@@ -54,6 +54,8 @@ void Play(const std::string& data, const std::string& settings) {
 }  // namespace
 }  // namespace tavik
 
+// RunProgram reports whatever the game throws; making the flags throws only on a mistake in them.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::string data;
   std::string settings;

@@ -8,10 +8,10 @@
 namespace tavik {
 
 Ref<PopupBase> OpenStoreOver(PopupType store) {
-  const Ref<PopupBase> popup = PopupSystem::GetOpenBuilder()
-                                   .SetType(store)
-                                   .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
-                                   .Open();
+  Ref<PopupBase> popup = PopupSystem::GetOpenBuilder()
+                             .SetType(store)
+                             .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
+                             .Open();
   if (!popup) {
     spdlog::error("The game has no {} to open", PopupTypeName(store));
     CoreSignals::hideBannerRectangle.Emit();  // The plain opening asked for it all the same.

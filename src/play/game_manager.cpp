@@ -69,7 +69,7 @@ Node& GameManager::PlayRoot() const {
 
 Ref<Card> GameManager::GetCard() {
   while (!cardPool.empty()) {
-    const Ref<Card> card = cardPool.back();
+    Ref<Card> card = cardPool.back();
     cardPool.pop_back();
     if (!card) continue;
     card->node().SetParent(&PlayRoot(), false);

@@ -154,7 +154,7 @@ class GameManager : public Component {
   void PickHandCard();
   void PickHandCard(Action unDo, int combo);
   void PickNormal(Card& card);
-  void PickNormal(Card& card, Action pickEvent, Action unDoEvent, float delayTime);
+  void PickNormal(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime);
   void PickJokerLeft(Card& card);
   void CantPickCard(Card& card);
   void SaveCard();
@@ -231,8 +231,8 @@ class GameManager : public Component {
   bool IsInHand(const Card& card) const;
   Ref<Card> TopCard(const CardList& pile) const;
   void DrawTop(Action chainedUnDo, int combo);
-  void TakeFromTable(Card& card, Action pickEvent, Action unDoEvent, float delayTime, bool special);
-  void UnDoTablePick(Ref<Card> card, Action unDoEvent, bool special, int listIndex);
+  void TakeFromTable(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime, bool special);
+  void UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special, int listIndex);
   void FlyToWaste(Card& card, float delayTime);
   void MoveUpDownCards(bool forward);
   void TurnTopHandCard(bool faceUp);

@@ -1,5 +1,7 @@
 // The start of a level: loading, building the board, the deal and the level-start sequence; and the reset.
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/load_scene.h"
 #include "core/panels/panel_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/assets/settings.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "levelflow/level_numbers.h"
 #include "play/game_manager.h"
 #include "play/level/level_file.h"
 #include "play/play_events.h"
@@ -24,7 +27,6 @@
 namespace tavik {
 namespace {
 
-constexpr int kLastLevel = 500;
 constexpr float kLoadPause = 0.2f;
 constexpr float kDealFlight = 0.6f;
 constexpr float kDealTurnFaceDown = 0.5f;
@@ -55,7 +57,7 @@ void SetDepth(Node& node, float depth) {
 void GameManager::Initialize() {
   if (stage > 0) DataManager::stage = stage;
   // After the last level is won, the next one to play stays the last.
-  DataManager::stage = std::clamp(DataManager::stage, 1, kLastLevel);
+  DataManager::stage = std::clamp(DataManager::stage, kFirstLevel, kLastLevel);
   StartRoutine(InitializeMap());
 }
 
@@ -269,7 +271,7 @@ Routine GameManager::TableCardAni() {
   for (const Sequence& growth : bossScaleTween) growth.Play();
   for (int k = 0; k < std::ssize(bossRotateTween) && isTableAni; ++k) {
     TavikSolitaire::AudioManager::Play(SoundName::PickTableCard);
-    bossRotateTween[k].OnComplete(Guard([this, k] { PlayEvents::showBossCount.Emit(k + 1); })).Play();
+    bossRotateTween[k].OnComplete(Guard([k] { PlayEvents::showBossCount.Emit(k + 1); })).Play();
     co_await Seconds(kBossGap);
   }
 

@@ -1,6 +1,7 @@
 // The checks after every judged tap, and the end of a level: the win with its collection, the loss.
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <memory>
 
@@ -29,7 +30,6 @@ constexpr float kBossCollect = 1;
 constexpr float kBossFade = 0.5f;
 constexpr float kBossCounted = 0.3f;
 constexpr float kBossGap = 0.7f;
-constexpr float kBossEffectLife = 5;
 constexpr float kScorePopAbove = 1;
 constexpr float kScorePopRise = 3;
 constexpr float kScorePopTime = 0.3f;
@@ -84,13 +84,12 @@ void GameManager::OnPickComplete() {
         PopupType::PopupNoti, CurrentPopupBehaviour::Close, Action{}, true, 0);
     const Ref<PopupNoti> notice = dynamic_cast<PopupNoti*>(shown.Get());
     if (notice) {
-      const Ref<PopupNoti> self = notice;
       notice->SetUp(
           this, "Opps!", fmt::format("Card left is not enought to make combo {}", targetCombo), "Continue",
           "Back To Game",
           [this] { StartRoutine(Fail(fmt::format("Max combo: {}/{}", currentTargetCombo, targetCombo))); },
-          [self] {
-            if (self) self->Close();
+          [notice] {
+            if (notice) notice->Close();
           });
     }
   }

@@ -1,5 +1,7 @@
 // Taps, draws, table picks, boss jokers, the save slot and the counters that every move changes.
 
+#include <algorithm>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/store/data_manager.h"
 #include "engine/input/input.h"
@@ -190,7 +192,7 @@ void GameManager::DrawTop(Action chainedUnDo, int combo) {
   Whiten(*card);
   ShowHandCount();
 
-  PushUnDo([this, card, chainedUnDo] {
+  PushUnDo([this, card, chainedUnDo = std::move(chainedUnDo)] {
     if (!card) return;
     Node& cardNode = card->node();
     if (canSeeNext) TurnTopHandCard(false);
@@ -239,8 +241,8 @@ void GameManager::PickNormal(Card& card) {
   TakeFromTable(card, {}, {}, 0, false);
 }
 
-void GameManager::PickNormal(Card& card, Action pickEvent, Action unDoEvent, float delayTime) {
-  TakeFromTable(card, std::move(pickEvent), std::move(unDoEvent), delayTime, true);
+void GameManager::PickNormal(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime) {
+  TakeFromTable(card, pickEvent, std::move(unDoEvent), delayTime, true);
 }
 
 void GameManager::FlyToWaste(Card& card, float delayTime) {
@@ -258,7 +260,7 @@ void GameManager::FlyToWaste(Card& card, float delayTime) {
       .Delay(delayTime);
 }
 
-void GameManager::TakeFromTable(Card& card, Action pickEvent, Action unDoEvent, float delayTime,
+void GameManager::TakeFromTable(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime,
                                 bool special) {
   if (special) ++step;
   if (!MatchRule(card.cardValue, currentValue)) {
@@ -279,8 +281,9 @@ void GameManager::TakeFromTable(Card& card, Action pickEvent, Action unDoEvent, 
   const auto place = std::ranges::find(tableCardList, taken);
   const int listIndex = static_cast<int>(place - tableCardList.begin());
   const int goldBefore = currentTargetCard;
-  PushUnDo(
-      [this, taken, unDoEvent, special, listIndex] { UnDoTablePick(taken, unDoEvent, special, listIndex); });
+  PushUnDo([this, taken, unDoEvent = std::move(unDoEvent), special, listIndex] {
+    UnDoTablePick(taken, unDoEvent, special, listIndex);
+  });
   usedCardList.push_back(taken);
   if (place != tableCardList.end()) tableCardList.erase(place);
 

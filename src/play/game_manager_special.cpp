@@ -1,6 +1,8 @@
 // The picks of the special kinds: what refuses them, what taking them does to other cards, what their
 // undo puts back, and the leaf's five hand cards.
 
+#include <algorithm>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "engine/tween/tweens.h"
 #include "play/game_manager.h"

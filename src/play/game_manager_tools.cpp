@@ -1,5 +1,9 @@
 // The tools of the tool bar, the pre-level boosters and the combo bonuses.
 
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/panels/panel_manager.h"
@@ -33,7 +37,6 @@ constexpr float kAfterExtra = 0.8f;
 constexpr float kBonusGap = 0.2f;
 constexpr float kBonusFlight = 1;
 constexpr float kTurnTime = 0.2f;
-constexpr float kTurnDelay = 0.1f;
 constexpr float kAfterTurn = 0.25f;
 constexpr float kBoosterToast = 1.5f;
 constexpr float kAfterSweep = 1;

@@ -1,5 +1,7 @@
 // The undo: the record that every move pushes, and what undoing a table pick puts back.
 
+#include <spdlog/spdlog.h>
+
 #include "engine/tween/tweens.h"
 #include "play/game_manager.h"
 #include "play/play_events.h"
@@ -39,7 +41,7 @@ bool GameManager::UnDo() {
   return true;
 }
 
-void GameManager::UnDoTablePick(Ref<Card> card, Action unDoEvent, bool special, int listIndex) {
+void GameManager::UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special, int listIndex) {
   if (!card) return;
   Node& cardNode = card->node();
   CompleteTweens(cardNode, !special);

@@ -13,6 +13,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "levelflow/farm/farm_tables.h"
 #include "support/play_journey.h"
 
 namespace tavik {
@@ -73,16 +74,102 @@ class Screens : public PlayJourney {
     Look(fmt::format("group {}", static_cast<int>(group)));
   }
 
+  /// Looks after each tap too, so that a tutorial's tips and the praise of a combo are seen.
   void WinLevel(int level) {
     static const auto lines = ReadWinningLines();
     StartLevel(level);
     const std::string name = fmt::format("level {}", level);
     Look(name);
-    for (const std::string& tap : lines.at(level).taps) PlayTap(tap);
+    int taps = 0;
+    for (const std::string& tap : lines.at(level).taps) {
+      PlayTap(tap);
+      Look(fmt::format("{} after tap {}", name, ++taps));
+    }
     Wait(3);
     Look(name + " won");
     Wait(9);
     Look(name + " after its win");
+  }
+
+  /// The farm bare, then with one animal of each kind walking about.
+  void ShowMapAndFarm() {
+    Do("map");
+    Wait(3);
+    Look("map");
+    Do("group Feed");
+    Wait(3);
+    Look("farm");
+    Do(fmt::format("pref FarmCapacity {}", Farm::kKindCount));
+    for (int kind = 0; kind < Farm::kKindCount; ++kind) Do(fmt::format("pref Animal{}Count 1", kind));
+    Do("home");  // the farm puts its animals out when the card scene loads
+    Wait(1);
+    Do("map");
+    Wait(3);
+    Do("group Feed");
+    Wait(4);
+    Look("farm with its animals");
+    const Node* farm = World::Get().Find("/Scene/FeedScene/Farm");
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->ChildCount(), Farm::kKindCount) << "one animal of each kind";
+  }
+
+  /// Each room bare and finished, the rooms before it finished, as a player's record would hold them.
+  void ShowEveryRoom() {
+    Do("home");  // whose table of rooms the catalog reads
+    Wait(2);
+    const Json rooms = Catalog().at("rooms");
+    ASSERT_FALSE(rooms.empty());
+    Json unlocked = Json::array();
+    for (const Json& room : rooms) {
+      const int id = room.at("id");
+      const auto bundle = Resources::LoadJson("rooms/" + room.at("bundle").get<std::string>() + ".json");
+      Json bought = Json::array();
+      for (const auto& item : bundle.at("room").at("items"))
+        bought.push_back({{"id", item.at("id")}, {"variantIndex", 0}, {"variantUnlockedBits", 1}});
+      for (const Json& items : {Json::array(), bought}) {
+        Json open = unlocked;
+        open.push_back({{"roomId", id}, {"enterTimeCount", 3}, {"boughtItemData", items}});
+        const Json record = {{"homeDesignData", {{"currentRoomId", id}, {"unlockedRoomData", open}}}};
+        Do("player " + record.dump());
+        Do("home");
+        Wait(2.5);
+        Look(fmt::format("room {} {}", id, items.empty() ? "bare" : "finished"));
+      }
+      unlocked.push_back({{"roomId", id}, {"enterTimeCount", 3}, {"boughtItemData", bought}});
+    }
+  }
+
+  void PlayLevel2() {
+    Do("level 2");
+    WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30);
+    Wait(1);
+  }
+
+  /// What the game has. Counting its sprites looks one past the last, which is no miss of a screen's.
+  Json Catalog() {
+    const Json catalog = Do("catalog");
+    AssetMisses::Take();
+    return catalog;
+  }
+
+  /// Level 2 on every play background and with every card back.
+  void PlayInEveryThemeAndSkin() {
+    const Json catalog = Catalog();
+    const int themes = catalog.at("themes");
+    Json owned = Json::array();
+    for (int theme = 0; theme < themes; ++theme) owned.push_back({{"themeId", theme}});
+    for (int theme = 0; theme < themes; ++theme) {
+      const Json record = {
+          {"collectionData", {{"currentThemeSelected", theme}, {"themeCollectionData", owned}}}};
+      Do("player " + record.dump());
+      PlayLevel2();
+      Look(fmt::format("theme {}", theme));
+    }
+    for (int skin = 0; skin < catalog.at("skins").get<int>(); ++skin) {
+      Do(fmt::format("pref CardSkin {}", skin));
+      PlayLevel2();
+      Look(fmt::format("card back {}", skin));
+    }
   }
 
   void Walk() {
@@ -99,6 +186,16 @@ class Screens : public PlayJourney {
     Wait(3);
     Look("home again");
     OpenEveryPopup();
+    ShowMapAndFarm();
+    ShowEveryRoom();
+    PlayInEveryThemeAndSkin();
+    // The levels whose tutorials show tips and new tools; level 34's tip waits for a press.
+    WinLevel(1);
+    WinLevel(17);
+    StartLevel(34);
+    Look("level 34");
+    Wait(2);
+    Look("level 34's tip");
   }
 
   static void ExpectNone(const Findings& findings) {

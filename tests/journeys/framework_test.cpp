@@ -66,6 +66,9 @@ TEST_F(Framework, TheCurtainRunsOneActionInEachScene) {
   EXPECT_EQ(log, Names{"HomeDesignScene"});
   Wait(0.5);
   EXPECT_EQ(log, (Names{"HomeDesignScene", "Game"}));
+  // The second action ran behind the closed curtain, which parts after it.
+  EXPECT_TRUE(LoadSceneManager::instance->loadingScreenController->node().IsActive());
+  Wait(0.5);
   EXPECT_FALSE(LoadSceneManager::instance->loadingScreenController->node().IsActive());
 }
 

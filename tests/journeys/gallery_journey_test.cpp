@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/player/player_data.h"
+#include "decor/tutorial/tutorial_manager.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -36,6 +37,23 @@ TEST_F(GalleryJourney, EveryPopupAndPanelInTheCatalogOpens) {
     Do("panel " + name.get<std::string>());
     Wait(0.5);
     EXPECT_FALSE(Do("state").at("panels").empty()) << name;
+  }
+}
+
+// A first launch queues the home's tutorial before its overlay has ever shown. The queue outlives scenes, and
+// its steps point into the home: once the home is gone they must be gone too, or the next scene's frames
+// call into freed memory (the gallery's driver died of it, now and then, between the home and a level).
+TEST_F(GalleryJourney, LeavingTheHomeBeforeItsTutorialTakesTheTutorialAlong) {
+  BootToStory();
+  const TutorialManager& tutorial = TutorialManager::Instance();
+  ASSERT_TRUE(tutorial.currentTask) << "the first launch queues the tutorial";
+
+  for (const std::string away : {"level 2", "home", "map"}) {
+    Do(away);
+    Wait(2.5);
+    if (away == "home") continue;  // which queues it again, for its own scene
+    EXPECT_FALSE(tutorial.currentTask) << away;
+    EXPECT_TRUE(tutorial.taskQueue.empty()) << away;
   }
 }
 

@@ -188,6 +188,8 @@ PANDA = {
     "eye_ring": True,
 }
 
+CHICKEN_HEAD_BOX, CHICKEN_HEAD_PIVOT, CHICKEN_EYE = (-32, -44, 56, 70), (40, 58), (-14, 28)
+
 CHICKEN_PARTS = {
     "body": svg((-46, -38, 96, 78), (50, 40),
                 '<g filter="url(#s)"><path d="M-34 4Q-36 -30 0 -32Q30 -32 38 -14L46 -34Q50 -6 40 10Q30 34 -2 34Q-32 32 -34 4Z" '
@@ -197,7 +199,7 @@ CHICKEN_PARTS = {
     "wing": svg((-34, -6, 44, 34), (6, 0),
                 '<path d="M4 0Q-20 -4 -30 14Q-10 30 4 20Q8 10 4 0Z" fill="#f7dda8" stroke="#b5793a" stroke-width="3"/>'
                 '<path d="M-20 12Q-10 14 -2 10M-14 20Q-6 20 0 16" fill="none" stroke="#b5793a" stroke-width="2" stroke-linecap="round"/>'),
-    "head": svg((-32, -44, 56, 70), (40, 58),
+    "head": svg(CHICKEN_HEAD_BOX, CHICKEN_HEAD_PIVOT,
                 '<g filter="url(#s)"><path d="M-8 -26Q-10 -40 -2 -38Q2 -46 8 -38Q16 -40 12 -26Z" fill="#e3493b" stroke="#a8302a" stroke-width="2.5"/>'
                 '<circle cx="0" cy="-10" r="17" fill="#fffaf0" stroke="#b5793a" stroke-width="3.5"/>'
                 '<path d="M-16 -12L-30 -6L-16 -2Z" fill="#f7a11e" stroke="#b5602a" stroke-width="2.5" stroke-linejoin="round"/>'
@@ -210,6 +212,27 @@ CHICKEN_PARTS = {
 }
 
 # ---------------------------------------------------------------- bones and moves
+
+def slot(folder, bone, part, color=None):
+    """A slot on `bone` that shows the sprite `part` of `folder`, tinted by `color` when given."""
+    out = {"name": bone, "bone": bone, "attachment": part}
+    if color:
+        out["color"] = color
+    out["attachments"] = {part: {"sprite": f"{folder}/{part}"}}
+    return out
+
+
+def eye_slot(folder, at):
+    """The eye on the head, open or shut, at `at` from the head's bone."""
+    place = lambda part: {"sprite": f"{folder}/{part}", "x": at[0], "y": at[1]}
+    return {"name": "eye", "bone": "head", "attachment": "open",
+            "attachments": {"open": place("eye_open"), "shut": place("eye_shut")}}
+
+
+def write_skeleton(folder, skeleton):
+    with open(f"{SKELETONS}/{folder}.json", "w") as out:
+        json.dump(skeleton, out, indent=1)
+
 
 def quadruped_skeleton(folder, look, rig):
     bw, bh = look["body"]
@@ -226,26 +249,23 @@ def quadruped_skeleton(folder, look, rig):
         {"name": "head", "parent": "body", "x": hx, "y": hy},
         {"name": "ear", "parent": "head", "x": rig["ear"][0], "y": rig["ear"][1]},
     ]
-    sprite = lambda part: {"sprite": f"{folder}/{part}"}
-    dark = "c8c2bcff"
+    far_side = "c8c2bcff"
     slots = [
-        {"name": "leg_br", "bone": "leg_br", "attachment": "leg", "color": dark, "attachments": {"leg": sprite("leg")}},
-        {"name": "leg_fr", "bone": "leg_fr", "attachment": "leg", "color": dark, "attachments": {"leg": sprite("leg")}},
-        {"name": "tail", "bone": "tail", "attachment": "tail", "attachments": {"tail": sprite("tail")}},
-        {"name": "body", "bone": "body", "attachment": "body", "attachments": {"body": sprite("body")}},
-        {"name": "leg_bl", "bone": "leg_bl", "attachment": "leg", "attachments": {"leg": sprite("leg")}},
-        {"name": "leg_fl", "bone": "leg_fl", "attachment": "leg", "attachments": {"leg": sprite("leg")}},
-        {"name": "ear", "bone": "ear", "attachment": "ear", "attachments": {"ear": sprite("ear")}},
-        {"name": "head", "bone": "head", "attachment": "head", "attachments": {"head": sprite("head")}},
-        {"name": "eye", "bone": "head", "attachment": "open",
-         "attachments": {"open": {**sprite("eye_open"), "x": rig["eye"][0], "y": rig["eye"][1]},
-                         "shut": {**sprite("eye_shut"), "x": rig["eye"][0], "y": rig["eye"][1]}}},
+        slot(folder, "leg_br", "leg", far_side),
+        slot(folder, "leg_fr", "leg", far_side),
+        slot(folder, "tail", "tail"),
+        slot(folder, "body", "body"),
+        slot(folder, "leg_bl", "leg"),
+        slot(folder, "leg_fl", "leg"),
+        slot(folder, "ear", "ear"),
+        slot(folder, "head", "head"),
+        eye_slot(folder, rig["eye"]),
     ]
     return {"bones": bones, "slots": slots}
 
 
 def chicken_skeleton():
-    f = "farm_chicken"
+    folder = "farm_chicken"
     bones = [
         {"name": "root"},
         {"name": "leg_back", "parent": "root", "x": 10, "y": 24},
@@ -255,16 +275,14 @@ def chicken_skeleton():
         {"name": "wing", "parent": "body", "x": 12, "y": 0},
         {"name": "head", "parent": "body", "x": -22, "y": 20},
     ]
-    s = lambda part: {"sprite": f"{f}/{part}"}
     slots = [
-        {"name": "leg_back", "bone": "leg_back", "attachment": "leg", "color": "d8d0c8ff", "attachments": {"leg": s("leg")}},
-        {"name": "tail", "bone": "tail", "attachment": "tail", "attachments": {"tail": s("tail")}},
-        {"name": "body", "bone": "body", "attachment": "body", "attachments": {"body": s("body")}},
-        {"name": "leg_front", "bone": "leg_front", "attachment": "leg", "attachments": {"leg": s("leg")}},
-        {"name": "wing", "bone": "wing", "attachment": "wing", "attachments": {"wing": s("wing")}},
-        {"name": "head", "bone": "head", "attachment": "head", "attachments": {"head": s("head")}},
-        {"name": "eye", "bone": "head", "attachment": "open",
-         "attachments": {"open": {**s("eye_open"), "x": -14, "y": 28}, "shut": {**s("eye_shut"), "x": -14, "y": 28}}},
+        slot(folder, "leg_back", "leg", "d8d0c8ff"),
+        slot(folder, "tail", "tail"),
+        slot(folder, "body", "body"),
+        slot(folder, "leg_front", "leg"),
+        slot(folder, "wing", "wing"),
+        slot(folder, "head", "head"),
+        eye_slot(folder, CHICKEN_EYE),
     ]
     return {"bones": bones, "slots": slots}
 
@@ -272,17 +290,24 @@ def chicken_skeleton():
 def keys(period, values, name="angle"):
     """Evenly spaced keys over one period; the last equals the first so that it loops."""
     count = len(values)
-    out = []
-    for i, v in enumerate(values + [values[0]]):
-        t = round(period * i / count, 3)
-        out.append({"time": t, name: v} if name == "angle" else {"time": t, "x": v[0], "y": v[1]})
-    return out
+    times = [round(period * i / count, 3) for i in range(count + 1)]
+    return keys_at(times, values + [values[0]], name)
 
 
 def blink(period):
     return {"eye": {"attachment": [{"time": round(period * 0.8, 3), "name": "shut"},
                                    {"time": round(period * 0.88, 3), "name": "open"},
                                    {"time": period, "name": "open"}]}}
+
+
+def ramp(period, start, end, name="angle"):
+    """Two keys: from `start` at 0 to `end` at `period`, once."""
+    return keys_at([0, period], [start, end], name)
+
+
+def keys_at(times, values, name="angle"):
+    return [{"time": t, name: v} if name == "angle" else {"time": t, "x": v[0], "y": v[1]}
+            for t, v in zip(times, values)]
 
 
 def anim(bones, period, blinks=True):
@@ -303,7 +328,7 @@ def walk(period=0.6, swing=22, bob=4, head=4, tail=10, legs=("leg_fl", "leg_br",
         "head": {"rotate": keys(period, [head_down, head_down + head, head_down, head_down + head])},
         "tail": {"rotate": keys(period, [tail, -tail])},
     }
-    return anim(bones, period * 4 if False else period, blinks=False)
+    return anim(bones, period, blinks=False)
 
 
 def stand(period=2.0, breathe=0.03, head=-4, tail=8):
@@ -359,11 +384,10 @@ def look_back(period=2.4):
 
 def sit_down(period=0.8):
     return {"bones": {
-        "body": {"rotate": [{"time": 0, "angle": 0}, {"time": period, "angle": -14}],
-                 "translate": [{"time": 0, "x": 0, "y": 0}, {"time": period, "x": 6, "y": -14}]},
-        "leg_bl": {"rotate": [{"time": 0, "angle": 0}, {"time": period, "angle": 70}]},
-        "leg_br": {"rotate": [{"time": 0, "angle": 0}, {"time": period, "angle": 70}]},
-        "head": {"rotate": [{"time": 0, "angle": 0}, {"time": period, "angle": 10}]},
+        "body": {"rotate": ramp(period, 0, -14), "translate": ramp(period, (0, 0), (6, -14), "xy")},
+        "leg_bl": {"rotate": ramp(period, 0, 70)},
+        "leg_br": {"rotate": ramp(period, 0, 70)},
+        "head": {"rotate": ramp(period, 0, 10)},
     }}
 
 
@@ -381,7 +405,6 @@ def sit_sway(period=1.6):
 
 def chicken_animations():
     walk_ = walk(0.5, swing=28, bob=3, head=-10, tail=6, legs=("leg_front", "leg_back", "leg_front", "leg_back"))
-    walk_["bones"] = {k: v for k, v in walk_["bones"].items()}
     walk_["bones"]["leg_front"] = {"rotate": keys(0.5, [28, -28])}
     walk_["bones"]["leg_back"] = {"rotate": keys(0.5, [-28, 28])}
     walk_["bones"]["wing"] = {"rotate": keys(0.5, [0, 6])}
@@ -392,21 +415,20 @@ def chicken_animations():
                                "tail": {"rotate": keys(1.6, [0, 8])},
                                "body": {"scale": keys(1.6, [(1, 1), (1.02, 1.04)], "xy")}}, 1.6),
         "chicken_fly": {"bones": {"wing": flap(0.4),
-                                  "root": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 0, "y": 36}]},
-                                  "leg_front": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.4, "angle": 40}]},
-                                  "leg_back": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.4, "angle": 40}]}}},
+                                  "root": {"translate": ramp(0.4, (0, 0), (0, 36), "xy")},
+                                  "leg_front": {"rotate": ramp(0.4, 0, 40)},
+                                  "leg_back": {"rotate": ramp(0.4, 0, 40)}}},
         "chicken_fly2": {"bones": {"wing": flap(0.5),
-                                   "root": {"translate": [{"time": 0, "x": 0, "y": 36}, {"time": 0.5, "x": 0, "y": 0}]},
-                                   "leg_front": {"rotate": [{"time": 0, "angle": 40}, {"time": 0.5, "angle": 0}]},
-                                   "leg_back": {"rotate": [{"time": 0, "angle": 40}, {"time": 0.5, "angle": 0}]}}},
-        "chicken_hangry": {"bones": {"head": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": -20}]},
-                                     "wing": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.15, "angle": -40},
-                                                         {"time": 0.3, "angle": 0}]}}},
+                                   "root": {"translate": ramp(0.5, (0, 36), (0, 0), "xy")},
+                                   "leg_front": {"rotate": ramp(0.5, 40, 0)},
+                                   "leg_back": {"rotate": ramp(0.5, 40, 0)}}},
+        "chicken_hangry": {"bones": {"head": {"rotate": ramp(0.3, 0, -20)},
+                                     "wing": {"rotate": keys_at([0, 0.15, 0.3], [0, -40, 0])}}},
         "chicken_hangry2": anim({"head": {"rotate": keys(0.8, [-20, -12, -20, -28])},
                                  "wing": {"rotate": keys(0.8, [0, -30, 0, 0])},
                                  "leg_front": {"rotate": keys(0.8, [0, 0, -20, 0])}}, 0.8),
-        "chicken_set_up": {"bones": {"head": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 40}],
-                                              "translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.3, "x": -4, "y": -14}]}}},
+        "chicken_set_up": {"bones": {"head": {"rotate": ramp(0.3, 0, 40),
+                                              "translate": ramp(0.3, (0, 0), (-4, -14), "xy")}}},
         "chicken_eat": anim({"head": {"rotate": keys(0.4, [40, 55]),
                                       "translate": keys(0.4, [(-4, -14), (-6, -20)], "xy")},
                              "tail": {"rotate": keys(0.4, [0, 8])}}, 0.4, blinks=False),
@@ -448,7 +470,7 @@ SHOP_ORDER = ["chicken", "sheep", "dog", "cow", "horse", "alpaca", "panda"]
 
 def portraits():
     """The shop's picture of each kind: its head with an open eye, and the same greyed while locked."""
-    heads = {"chicken": ((-32, -44, 56, 70), (40, 58), (-14, 28))}
+    heads = {"chicken": (CHICKEN_HEAD_BOX, CHICKEN_HEAD_PIVOT, CHICKEN_EYE)}
     for kind, (look, rig, _) in KINDS.items():
         heads[kind] = (look["head_box"], look["head_pivot"], rig["eye"])
     for index, kind in enumerate(SHOP_ORDER):
@@ -471,8 +493,7 @@ def main():
     eyes("farm_chicken")
     chicken = chicken_skeleton()
     chicken["animations"] = chicken_animations()
-    with open(f"{SKELETONS}/farm_chicken.json", "w") as out:
-        json.dump(chicken, out, indent=1)
+    write_skeleton("farm_chicken", chicken)
 
     for kind, (look, rig, animations) in KINDS.items():
         folder = f"farm_{kind}"
@@ -481,8 +502,7 @@ def main():
         if kind == "panda":
             panda_second_ear(skeleton)
         skeleton["animations"] = animations
-        with open(f"{SKELETONS}/{folder}.json", "w") as out:
-            json.dump(skeleton, out, indent=1)
+        write_skeleton(folder, skeleton)
     portraits()
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws every screen of the game through the driver, into a folder with an index page and contact sheets.
 
-    tools/gallery/gallery.py OUT [--size 720x1280] [--only popups,panels,...] [--strips]
+    tools/gallery/gallery.py OUT [--size 720x1280] [--only popups,panels,...] [--strips] [--driver PATH]
+                             [--readme docs/pictures]
 
 What to draw comes from the game itself (the driver's `catalog`), so a new popup, panel, room, theme or
 skin shows up without a change here. `--strips` adds rows of frames, one every 1/30 s, of the moving parts.
@@ -19,12 +20,32 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DRIVER = os.path.join(ROOT, "build", "release", "bin", "tavik-driver")
 FRAME = 1.0 / 30.0
+# The size of a frame in a strip, and of a picture on a contact sheet.
+STRIP_FRAME = "216x384"
+SHEET_PICTURE = "270x480"
+# Windows that a caller fills, each reached from a window that the driver opens by name: the picture's name,
+# the opening command and the end of the path of the control to tap.
+FLOWS = [("PopupReward_daily", "popup PopupDailyBonus", "/Days/Day1/Current")]
+# The README's pictures, each from the gallery's picture of that name, and the size they are kept at.
+README_PICTURES = {"title.png": "scene_boot.png", "home.png": "room_1_living_finished.png",
+                   "level.png": "popup_PopupGameStart.png", "play.png": "scene_play.png",
+                   "garden.png": "room_4_garden_finished.png"}
+README_SIZE = "270x480"
+README_COLOURS = 200
+# How many of the last commands a driver that ended early names.
+RECENT_COMMANDS = 6
 TIP_STAGES = [1, 17, 34]
 SKIN_TIP_STAGE = 5
 PLAIN_STAGE = 2
 MAX_TIP_STEPS = 8
+# The kinds of animal on the farm.
+FARM_KINDS = 7
 # A level's deal and its goal banner are over by then.
 SETTLE = 7
+# A popup's or a panel's entrance, its stars and badges included, is over by then.
+OPENED = 2
+# A panel is drawn sooner: some, such as a bonus's, go by themselves within two seconds.
+PANEL_OPENED = 1.2
 CANVAS = (720, 1280)
 CLOSING_TEXTS = ("Claim", "Collect", "OK", "Continue", "Play On")
 # The bottom banner's height and the rectangle banner's size, at the bottom middle, in canvas units.
@@ -35,18 +56,26 @@ BOX = (300, 250)
 class Driver:
     """One run of the game on simulated time, with a player folder of its own."""
 
-    def __init__(self, size):
+    program = DRIVER
+
+    def __init__(self, size, log=os.devnull):
         self.data = tempfile.mkdtemp(prefix="gallery-")
-        env = dict(os.environ, SPDLOG_LEVEL="off")
-        self.process = subprocess.Popen([DRIVER, "--data", self.data, "--size", size], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env)
+        self.recent = []
+        env = dict(os.environ, SPDLOG_LEVEL="warn")
+        with open(log, "a") as errors:
+            self.process = subprocess.Popen([Driver.program, "--data", self.data, "--size", size],
+                                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=errors, text=True,
+                                            env=env)
 
     def __call__(self, command):
+        self.recent = (self.recent + [command])[-RECENT_COMMANDS:]
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
         line = self.process.stdout.readline()
         if not line:
-            raise RuntimeError(f"the driver ended (code {self.process.wait()}) at: {command}")
+            code = self.process.wait()
+            ending = f"signal {-code}" if code < 0 else f"code {code}"
+            raise RuntimeError(f"the driver ended ({ending}) after: {'; '.join(self.recent)}")
         answer = json.loads(line)
         if not answer.get("ok"):
             print(f"  {command}: {answer.get('error')}", file=sys.stderr)
@@ -65,6 +94,9 @@ class Gallery:
         self.sections = {}
         self.ad_faults = []
         os.makedirs(out, exist_ok=True)
+        # What the drivers say on standard error, a sanitizer's findings too.
+        self.log = os.path.join(out, "driver.log")
+        open(self.log, "w").close()
 
     def shot(self, driver, section, name):
         file = f"{section}_{name}.png"
@@ -72,14 +104,14 @@ class Gallery:
         self.sections.setdefault(section, []).append(file)
 
     def fresh(self):
-        driver = Driver(self.size)
+        driver = Driver(self.size, self.log)
         driver("wait 5")
         return driver
 
     # The sections.
 
     def scenes(self):
-        driver = Driver(self.size)
+        driver = Driver(self.size, self.log)
         driver("wait 0.6")
         self.shot(driver, "scene", "boot")
         driver("wait 4.4")
@@ -90,8 +122,22 @@ class Gallery:
         farm = [t for t in driver("targets").get("targets", []) if t["path"].endswith("/Farm")]
         if farm:
             driver(f"tap {farm[0]['at'][0]} {farm[0]['at'][1]}")
-            driver("wait 3")
-            self.shot(driver, "scene", "farm")
+        else:
+            # The map's button opens the farm only once the player has one; the picture is wanted before.
+            driver("group Feed")
+        driver("wait 3")
+        self.shot(driver, "scene", "farm")
+        # The farm full, one animal of each kind: it puts its animals out when the card scene loads.
+        driver(f"pref FarmCapacity {FARM_KINDS}")
+        for kind in range(FARM_KINDS):
+            driver(f"pref Animal{kind}Count 1")
+        driver("home")
+        driver("wait 1")
+        driver("map")
+        driver("wait 3")
+        driver("group Feed")
+        driver("wait 4")
+        self.shot(driver, "scene", "farm_full")
         driver(f"level {PLAIN_STAGE}")
         driver(f"wait {SETTLE}")
         self.shot(driver, "scene", "play")
@@ -103,9 +149,34 @@ class Gallery:
             driver("home")
             driver("wait 0.5")
             if driver(f"popup {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {OPENED}")
                 self.shot(driver, "popup", name)
                 self.under_ads(driver, f"popup {name}")
+        driver.close()
+
+    @staticmethod
+    def tap_on(driver, path_end):
+        """Taps the first target whose path ends so; false when there is none."""
+        for target in driver("targets").get("targets", []):
+            if target["path"].endswith(path_end) and target["at"]:
+                driver(f"tap {target['at'][0]} {target['at'][1]}")
+                return True
+        print(f"  no tap reaches {path_end}", file=sys.stderr)
+        return False
+
+    def flows(self, catalog):
+        """The windows that their caller fills, such as the rewards of a claim, reached by the player's taps:
+        opened bare by name, they would show an empty frame."""
+        driver = self.fresh()
+        for name, opening, path_end in FLOWS:
+            driver("home")
+            driver("wait 0.5")
+            driver(opening)
+            driver(f"wait {OPENED}")
+            if self.tap_on(driver, path_end):
+                driver(f"wait {OPENED}")
+                self.shot(driver, "flow", name)
+                self.under_ads(driver, f"flow {name}")
         driver.close()
 
     def under_ads(self, driver, what, box=True):
@@ -130,7 +201,7 @@ class Gallery:
             driver(f"level {PLAIN_STAGE}")
             driver(f"wait {SETTLE}")
             if driver(f"popup {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {OPENED}")
                 self.under_ads(driver, f"popup {name} in play")
         driver.close()
 
@@ -140,7 +211,7 @@ class Gallery:
             driver(f"level {PLAIN_STAGE}")
             driver(f"wait {SETTLE}")
             if driver(f"panel {name}").get("ok"):
-                driver("wait 1.2")
+                driver(f"wait {PANEL_OPENED}")
                 self.shot(driver, "panel", name)
                 self.under_ads(driver, f"panel {name}", box=False)
         driver.close()
@@ -148,6 +219,8 @@ class Gallery:
     def tips(self):
         for stage in TIP_STAGES:
             driver = self.fresh()
+            # A full-screen ad between two levels would hide the tip that the next one shows.
+            driver("ads empty")
             driver(f"level {stage}")
             driver("wait 3")
             for step in range(MAX_TIP_STEPS):
@@ -159,6 +232,7 @@ class Gallery:
                 driver("wait 1.5")
             driver.close()
         driver = self.fresh()
+        driver("ads empty")
         driver(f"level {SKIN_TIP_STAGE}")
         driver("wait 3")
         self.shot(driver, "tip", "skin")
@@ -234,8 +308,10 @@ class Gallery:
             driver(f"wait {FRAME}")
         row = f"strip_{name}.png"
         columns = 10
-        subprocess.run(["montage", *frames, "-tile", f"{columns}x", "-geometry", "216x384+2+2",
-                        "-background", "#333", os.path.join(self.out, row)], check=True)
+        # Each frame is read at its size in the row: a row of full 1080x2400 frames exhausts the tool's cache.
+        subprocess.run(["montage", *[f"{frame}[{STRIP_FRAME}]" for frame in frames], "-tile", f"{columns}x",
+                        "-geometry", f"{STRIP_FRAME}+2+2", "-background", "#333", os.path.join(self.out, row)],
+                       check=True)
         self.sections.setdefault("strip", []).append(row)
 
     @staticmethod
@@ -347,6 +423,17 @@ class Gallery:
             self.strip(driver, "reward", 3.0)
         driver.close()
 
+    def readme(self, folder):
+        """Writes the README's pictures from this gallery's, small and with few colours."""
+        os.makedirs(folder, exist_ok=True)
+        for name, source in README_PICTURES.items():
+            picture = os.path.join(self.out, source)
+            if not os.path.exists(picture):
+                print(f"  the README's {name} needs {source}, which this gallery did not draw", file=sys.stderr)
+                continue
+            subprocess.run(["convert", picture, "-resize", README_SIZE, "-colors", str(README_COLOURS), "-strip",
+                            os.path.join(folder, name)], check=True)
+
     # The index.
 
     def index(self):
@@ -355,9 +442,9 @@ class Gallery:
             if section == "strip":
                 continue
             sheet = f"sheet_{section}.png"
-            subprocess.run(["montage", *[os.path.join(self.out, f) for f in files], "-tile", "6x", "-geometry",
-                            "270x480+4+4", "-title", section, "-label", "%t", "-pointsize", "14",
-                            os.path.join(self.out, sheet)], check=True)
+            pictures = [f"{os.path.join(self.out, f)}[{SHEET_PICTURE}]" for f in files]
+            subprocess.run(["montage", *pictures, "-tile", "6x", "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section,
+                            "-label", "%t", "-pointsize", "14", os.path.join(self.out, sheet)], check=True)
             sheet_files.append(sheet)
         parts = [f"<!doctype html><meta charset=utf-8><title>Gallery {self.size}</title>",
                  "<style>body{font-family:sans-serif;background:#2b2420;color:#f4e8d8}"
@@ -383,12 +470,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--size", default="720x1280")
-    parser.add_argument("--only", default="scenes,popups,popups_in_play,panels,tips,rooms,themes")
+    parser.add_argument("--only", default="scenes,popups,popups_in_play,flows,panels,tips,rooms,themes")
     parser.add_argument("--strips", action="store_true")
+    parser.add_argument("--driver", default=DRIVER, help="the driver to run, such as the sanitizer build's")
+    parser.add_argument("--readme", metavar="FOLDER", help="also write the README's pictures there (docs/pictures)")
     args = parser.parse_args()
+    Driver.program = args.driver
 
     gallery = Gallery(args.out, args.size)
-    probe = Driver(args.size)
+    probe = Driver(args.size, gallery.log)
     probe("wait 5")
     catalog = probe("catalog")
     probe(f"level {PLAIN_STAGE}")
@@ -397,7 +487,7 @@ def main():
     probe.close()
 
     only = args.only.split(",")
-    for section in ("scenes", "popups", "popups_in_play", "panels", "tips", "rooms", "themes"):
+    for section in ("scenes", "popups", "popups_in_play", "flows", "panels", "tips", "rooms", "themes"):
         if section in only:
             print(section, file=sys.stderr)
             method = getattr(gallery, section)
@@ -410,6 +500,8 @@ def main():
         print("strips", file=sys.stderr)
         gallery.strips()
     gallery.index()
+    if args.readme:
+        gallery.readme(args.readme)
     for fault in gallery.ad_faults:
         print("under an ad:", fault, file=sys.stderr)
     print(os.path.join(args.out, "index.html"))

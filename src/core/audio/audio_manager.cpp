@@ -52,7 +52,7 @@ Tween AudioManager::CrossIn(float duration) {
 }
 
 Tween AudioManager::CrossOut(float duration, bool stop) {
-  const Tween fade = FadeMusic(0, duration);
+  Tween fade = FadeMusic(0, duration);
   if (stop) fade.OnComplete([this] { StopMusic(); });
   return fade;
 }

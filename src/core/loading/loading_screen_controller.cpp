@@ -7,6 +7,8 @@ namespace tavik {
 namespace {
 
 constexpr float kPostLoadDelay = 0.4f;
+// What the drapes take to part, before the curtain goes.
+constexpr float kPartingTime = 0.4f;
 
 }  // namespace
 
@@ -28,12 +30,14 @@ Routine LoadingScreenController::Load(std::string sceneName, Action preLoadActio
   World::Get().LoadScene(sceneName);
   co_await Until([] { return !World::Get().IsLoading(); });
 
+  // The new scene starts, and shows the screen that the caller asks for, behind the curtain: lifted first,
+  // the curtain would uncover the scene's first screen for a moment before it.
+  co_await Seconds(kPostLoadDelay);
+  if (postLoadAction) postLoadAction();
+
   AudioManager::Play_SFX(AudioClipId::LoadingClose);
   animator->SetNext(false);
-  co_await Seconds(kPostLoadDelay);
-
-  if (postLoadAction) postLoadAction();
-  co_await Seconds(liftDuration);
+  co_await Seconds(kPartingTime + liftDuration);
 
   animator->node().SetActive(false);
   node().SetActive(false);

@@ -63,14 +63,15 @@ void PanelBase::Prepare() {
   if (canvas) canvas->interactable = true;
 }
 
-void PanelBase::PopIn() {
+Sequence PanelBase::PopIn() {
   CompleteTweens(*panel);
   panel->SetLocalScale(0);
 
-  const Sequence wobbles(*panel);
+  Sequence wobbles(*panel);
   for (const auto [scale, seconds] : kPopIn) {
     wobbles.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
   }
+  return wobbles;
 }
 
 void PanelBase::PopInButtons() {

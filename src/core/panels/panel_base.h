@@ -37,7 +37,8 @@ class PanelBase : public Component {
  protected:
   // The steps of `OnEnter` and `OnExit`, for panels that put them together in their own way.
   void Prepare();
-  void PopIn();
+  /// Grows the panel from nothing with a wobble; the returned sequence may be given more steps.
+  Sequence PopIn();
   void PopInButtons();
   void Shrink();
   void CompleteButtons();

@@ -113,7 +113,7 @@ Ref<PanelBase> PanelManager::FindPanel(PanelType panelType) {
 }
 
 Ref<PanelBase> PanelManager::Pop() {
-  const Ref<PanelBase> top = panelStack.back();
+  Ref<PanelBase> top = panelStack.back();
   panelStack.pop_back();
   return top;
 }

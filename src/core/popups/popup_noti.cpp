@@ -13,7 +13,7 @@ void PopupNoti::SetUp(const Component*, const std::string& title, const std::str
   backTxt->SetText(backbtn);
 
   if (backAction) backButton->onClick.Connect(this, std::move(backAction));
-  nextButton->onClick.Connect(this, [this, nextAction] {
+  nextButton->onClick.Connect(this, [this, nextAction = std::move(nextAction)] {
     if (!std::exchange(isclick, true) && nextAction) nextAction();
   });
 

@@ -69,7 +69,8 @@ void CollectionPageElement::SetLockCoinLayer(bool active) {
 void CollectionPageElement::SetLockAdsLayer(bool active) {
   const int target = themeDataConfig.unlockCondition.targetCondition;
   ShowLayer(watchAds.Get(), watchAdsText.Get(),
-            fmt::format("Watch {} ad \n <size=13>TO UNLOCK </size> ", target), active);
+            fmt::format("Watch {} {} \n <size=13>TO UNLOCK </size> ", target, target == 1 ? "ad" : "ads"),
+            active);
 }
 
 void CollectionPageElement::SetUnlock() {

@@ -70,7 +70,9 @@ void DesignController::Initialize(const std::vector<DesignItemView*>& items) {
     variantSelectView->ShowEvent = [this] { ShowItemVariant(); };
     variantSelectView->ChangeEvent = [this](int index) { ChangeItemVariant(index); };
     variantSelectView->ApplyPredicateEvent = [this] { return ApplyItemVariantPredicate(); };
-    variantSelectView->ApplyValidateEvent = [this](Action response) { ApplyItemVariantValidate(response); };
+    variantSelectView->ApplyValidateEvent = [this](Action response) {
+      ApplyItemVariantValidate(std::move(response));
+    };
     variantSelectView->ExitEvent = [this] { ExitItemVariant(); };
   }
 

@@ -66,8 +66,8 @@ class DesignController : public Component {
   void Select(DesignItemView& item);
   bool MayShowIcon(const DesignItemView& item, const DesignItemView* paid) const;
   bool IsRemainingId(const std::string& id) const;
-  void ApplySelected(DesignItemView& item, Action response);
-  bool PayForVariant(DesignItemView& item, int variant, Action apply);
+  void ApplySelected(DesignItemView& item, const Action& response);
+  bool PayForVariant(DesignItemView& item, int variant, const Action& apply);
 
   std::vector<Ref<DesignItemView>> remainingItems_;
   std::vector<Ref<DesignItemView>> unlockedItems_;

@@ -82,12 +82,12 @@ void DesignController::ApplyItemVariantValidate(Action response) {
   if (!item) return;
 
   const int variant = item->primaryData->variantIndex;
-  PayForVariant(*item, variant, [this, item, response] {
+  PayForVariant(*item, variant, [this, item, response = std::move(response)] {
     if (item) ApplySelected(*item, response);
   });
 }
 
-bool DesignController::PayForVariant(DesignItemView& item, int variant, Action apply) {
+bool DesignController::PayForVariant(DesignItemView& item, int variant, const Action& apply) {
   DesignItemData& data = *item.primaryData;
   if (data.IsVariantUnlocked(variant)) {
     apply();
@@ -132,7 +132,7 @@ bool DesignController::PayForVariant(DesignItemView& item, int variant, Action a
   return false;
 }
 
-void DesignController::ApplySelected(DesignItemView& item, Action response) {
+void DesignController::ApplySelected(DesignItemView& item, const Action& response) {
   if (selectedItem_.Get() == &item) selectedItem_ = nullptr;
   AudioManager::Play_SFX(AudioClipId::ItemApply);
   if (itemEffectHandler) itemEffectHandler->PlayOnApply();

@@ -5,13 +5,12 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
+#include "levelflow/level_numbers.h"
 
 namespace tavik {
 namespace {
 
 constexpr const char* kNotValid = "The code is not valid";
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 500;
 
 std::vector<std::string> SplitAtUnderscores(const std::string& text) {
   std::vector<std::string> parts{{}};

@@ -20,7 +20,12 @@ constexpr Vec2 kGuideLow{110, 210};
 constexpr Vec2 kGuideFlowers{110, 310};
 constexpr Vec2 kGuidePlay{110, 510};
 
-using enum TutorialStep;
+// Where the guide stands while the end of the first room leads to the next.
+constexpr Vec2 kGuideRooms{100, 360};
+constexpr Vec2 kGuidePage{100, 240};
+constexpr Vec2 kGuideEnter{100, 350};
+
+using enum Analytics::STEP_TUTORIAL_STORY_TRACKING::RESULT;
 
 bool IsShowing(const Component* component) {
   return component && component->IsActiveAndEnabled();
@@ -155,9 +160,6 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
   const int nextPage = Model::Instance().playRoomData.id;
   const std::string firstKey =
       nextPage == PlayerHomeDesignData::kFirstRoomId ? "room1_end_tut_1" : "room_end_tut_1";
-  constexpr Vec2 kGuideRooms{100, 360};
-  constexpr Vec2 kGuidePage{100, 240};
-  constexpr Vec2 kGuideEnter{100, 350};
 
   // C1. The room list.
   auto& listStep = NewStep(overlay, kStepDelay);

@@ -49,10 +49,12 @@ void SelectedItemInfoUIView::Show(Action onComplete) {
   }
   KillTweens(node());
   node().SetLocalScale(0);
-  TweenScale(node(), 1, kShowScaleDuration).Ease(Ease::OutBack).OnComplete([this, onComplete] {
-    isOpening_ = false;
-    if (onComplete) onComplete();
-  });
+  TweenScale(node(), 1, kShowScaleDuration)
+      .Ease(Ease::OutBack)
+      .OnComplete([this, onComplete = std::move(onComplete)] {
+        isOpening_ = false;
+        if (onComplete) onComplete();
+      });
 
   if (exitPanel) exitPanel->OnPointerDownAction = [] { RaiseTransition(UITransitionEventId::ItemInfoClose); };
 }
@@ -61,7 +63,7 @@ void SelectedItemInfoUIView::Hide(bool deactivateExitPanel, Action onComplete) {
   isClosing_ = true;
   if (exitPanel) exitPanel->OnPointerDownAction = nullptr;
 
-  const auto finish = [this, deactivateExitPanel, onComplete] {
+  const auto finish = [this, deactivateExitPanel, onComplete = std::move(onComplete)] {
     isClosing_ = false;
     if (deactivateExitPanel && exitPanel) exitPanel->node().SetActive(false);
     node().SetActive(false);

@@ -80,9 +80,7 @@ void VariantSelectingUIView::SelectVariant(int index) {
                        itemData_->variantCosts[shown].type == CurrencyType::Ads;
   if (!predicateResult_) {
     face->sprite = applySpriteDisable;
-  } else if (itemData_->IsVariantUnlocked(index)) {
-    face->sprite = applySpriteNormal;
-  } else if (adPrice) {
+  } else if (adPrice && !itemData_->IsVariantUnlocked(index)) {
     face->sprite = applySpriteAd;
   } else {
     face->sprite = applySpriteNormal;
@@ -96,10 +94,12 @@ void VariantSelectingUIView::Show(Action onComplete) {
 
   KillTweens(node());
   node().SetLocalScale(kShowStartScale);
-  TweenScale(node(), 1, kShowDuration).Ease(Ease::OutBack).OnComplete([this, onComplete] {
-    canExit_ = true;
-    if (onComplete) onComplete();
-  });
+  TweenScale(node(), 1, kShowDuration)
+      .Ease(Ease::OutBack)
+      .OnComplete([this, onComplete = std::move(onComplete)] {
+        canExit_ = true;
+        if (onComplete) onComplete();
+      });
 
   if (ShowEvent) ShowEvent();
   KeepInsideCanvas();
@@ -130,10 +130,12 @@ void VariantSelectingUIView::Hide(bool animation, Action onComplete) {
     return close();
   }
   KillTweens(node());
-  TweenScale(node(), kShowStartScale, kHideDuration).Ease(Ease::InSine).OnComplete([onComplete, close] {
-    if (onComplete) onComplete();
-    close();
-  });
+  TweenScale(node(), kShowStartScale, kHideDuration)
+      .Ease(Ease::InSine)
+      .OnComplete([onComplete = std::move(onComplete), close] {
+        if (onComplete) onComplete();
+        close();
+      });
 }
 
 void VariantSelectingUIView::Apply() {

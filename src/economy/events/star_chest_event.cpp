@@ -19,10 +19,10 @@ constexpr float kTileSpacing = 1.5f;
 constexpr int kDaysFromWeekEndToFriday = 3;
 
 Ref<PopupReward> OpenRewardPopup(bool playReward) {
-  const Ref<PopupReward> popup = PopupSystem::GetOpenBuilder()
-                                     .SetType(PopupType::PopupReward)
-                                     .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
-                                     .Open<PopupReward>();
+  Ref<PopupReward> popup = PopupSystem::GetOpenBuilder()
+                               .SetType(PopupType::PopupReward)
+                               .SetCurrentPopupBehaviour(CurrentPopupBehaviour::HideTemporary)
+                               .Open<PopupReward>();
   if (popup) popup->playCollectAnimation = playReward;
   return popup;
 }

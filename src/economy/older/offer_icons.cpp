@@ -1,5 +1,7 @@
 #include "economy/older/offer_icons.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"

@@ -68,9 +68,10 @@ void Strength::ButtonAdd() {
 }
 
 Routine Strength::Clock() {
-  Tick();
-  co_await Seconds(1);
-  StartRoutine(Clock());
+  for (;;) {
+    Tick();
+    co_await Seconds(1);
+  }
 }
 
 void Strength::Tick() {

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_misses.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace tavik {
 namespace {

@@ -31,7 +31,7 @@ void Merge(json& target, const json& value, const std::string& name) {
     return;
   }
   for (const auto& [key, member] : value.items()) {
-    const std::string path = name.empty() ? key : name + "." + key;
+    const std::string path = name.empty() ? key : fmt::format("{}.{}", name, key);
     if (!target.contains(key)) throw SettingsError("there is no setting " + json(path).dump());
     Merge(target[key], member, path);
   }
@@ -77,7 +77,7 @@ bool Settings::Bool(std::string_view key) {
 
 std::string Settings::Address(std::string_view key) {
   constexpr std::string_view kAssets = "{assets}";
-  const std::string text = Text(key);
+  std::string text = Text(key);
   if (!text.starts_with(kAssets)) return text;
   return Http::FileUrl(CurrentPlatform().files->AssetFolder()) + text.substr(kAssets.size());
 }

@@ -6,7 +6,7 @@ namespace tavik {
 namespace {
 
 /// Twenty seconds of drawing.
-constexpr long long kFramesKeptUnused = 20 * 60;
+constexpr long long kFramesKeptUnused = 20LL * 60;
 
 }  // namespace
 

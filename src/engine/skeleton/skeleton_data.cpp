@@ -55,7 +55,9 @@ class Reader {
     }
     Color color;
     for (int channel = 0; channel < 4; ++channel) {
-      color[channel] = static_cast<float>(std::stoi(hex.substr(channel * 2, 2), nullptr, 16)) / 255;
+      color[channel] =
+          static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(channel) * 2, 2), nullptr, 16)) /
+          255;
     }
     return color;
   }

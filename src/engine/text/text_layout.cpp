@@ -97,7 +97,9 @@ bool Fits(const Block& block, Vec2 room) {
 // The share of the spare room that lies to the left of the text, and below it.
 Vec2 SpareRoomShare(TextAlignment alignment) {
   const int cell = static_cast<int>(alignment);
-  return {cell % 3 * 0.5f, 1 - cell / 3 * 0.5f};
+  const int column = cell % 3;
+  const int row = cell / 3;
+  return {static_cast<float>(column) * 0.5f, 1 - static_cast<float>(row) * 0.5f};
 }
 
 void PlaceLine(const Line& line, const Font& font, Vec2 pen, float scale, std::vector<PlacedGlyph>& placed) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 namespace tavik {
@@ -35,7 +36,7 @@ GlyphBitmap Render(FT_Glyph shape) {
   GlyphBitmap bitmap{source.left, source.top, static_cast<int>(source.bitmap.width),
                      static_cast<int>(source.bitmap.rows)};
   for (int y = 0; y < bitmap.height; ++y) {
-    const std::uint8_t* row = source.bitmap.buffer + y * source.bitmap.pitch;
+    const std::uint8_t* row = source.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * source.bitmap.pitch;
     bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
   }
   return bitmap;

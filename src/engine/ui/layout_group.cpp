@@ -12,7 +12,9 @@ namespace {
 /// bottom.
 Vec2 AlignmentShare(ChildAlignment alignment) {
   const int index = static_cast<int>(alignment);
-  return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+  const int column = index % 3;
+  const int row = index / 3;
+  return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
 }
 
 Vec2 ShownSize(const Node& node) {
@@ -112,8 +114,9 @@ void LayoutGroup::Rebuild() {
     case Kind::Grid: {
       const int across = ColumnCount(static_cast<int>(laid.size()));
       for (std::size_t i = 0; i < laid.size(); ++i) {
-        const Vec2 cell(static_cast<float>(static_cast<int>(i) % across),
-                        static_cast<float>(static_cast<int>(i) / across));
+        const int column = static_cast<int>(i) % across;
+        const int row = static_cast<int>(i) / across;
+        const Vec2 cell(static_cast<float>(column), static_cast<float>(row));
         Place(*laid[i], origin + Vec2(cell.x * (cellSize.x + spacing.x), -cell.y * (cellSize.y + spacing.y)),
               cellSize);
       }

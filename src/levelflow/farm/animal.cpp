@@ -94,6 +94,10 @@ void Animal::Walk(Vec2 target, float seconds, const char* animation) {
 }
 
 Routine Animal::MoveAni() {
+  for (;;) co_await Seconds(BeginMove());
+}
+
+float Animal::BeginMove() {
   KillTweens(node());
   const Vec2 target = GetMoveTarget();
   float seconds = glm::distance(target, Vec2(node().LocalPosition())) / kWalkSpeed;
@@ -128,8 +132,7 @@ Routine Animal::MoveAni() {
     }
   }
 
-  co_await Seconds(seconds);
-  StartRoutine(MoveAni());
+  return seconds;
 }
 
 Routine Animal::FeedAni() {

@@ -47,7 +47,10 @@ class Animal : public Component {
   void Update() override;
 
  private:
+  /// Walks or strikes poses, waits for them, and moves again, for as long as the animal is shown.
   Routine MoveAni();
+  /// Starts one move and answers how long it lasts.
+  float BeginMove();
   Routine FeedAni();
   void Walk(Vec2 target, float seconds, const char* animation);
   void Play(const char* animation, bool loop, bool queue);

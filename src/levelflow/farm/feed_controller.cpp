@@ -8,12 +8,12 @@
 #include "core/store/data_manager.h"
 #include "engine/base/random.h"
 #include "levelflow/farm/farm_panels.h"
+#include "levelflow/level_numbers.h"
 #include "levelflow/map/farm_bonus.h"
 
 namespace tavik {
 namespace {
 
-constexpr int kLevelCount = 500;
 constexpr Color kTabShown = kWhite;
 constexpr Color kTabHidden{0.7f, 0.7f, 0.7f, 1};
 constexpr int kSpawnLow = -150, kSpawnHigh = 150;
@@ -27,7 +27,7 @@ void Click() {
 
 int UnlockedLevelCount() {
   int count = 0;
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = kFirstLevel; level <= kLastLevel; ++level) {
     if (!DataManager::GetStageStatus(level)) ++count;
   }
   return count;

@@ -81,24 +81,14 @@ void LevelButtonManager::ShowMap(int level) {
   topMap = mapSliced[2];
 
   if (r < kMiddleFrom) {
-    MoveSliceY(topMap, -height);
-    topMap->ChangeButton(-1);
-    const Ref<MapSliced> lowered = topMap;
-    topMap = midMap;
-    midMap = downMap;
-    downMap = lowered;
+    RecycleTowardLowerLevels();
     distance = 9.0f - static_cast<float>(r);
   } else if (r < kTopFrom) {
     SetContentY(ContentY() + mapPos[0].y - mapPos[1].y);
     distance = 7.5f - static_cast<float>(r - 19);
   } else {
-    MoveSliceY(downMap, height);
     SetContentY(ContentY() + mapPos[0].y - mapPos[2].y);
-    downMap->ChangeButton(1);
-    const Ref<MapSliced> raised = downMap;
-    downMap = midMap;
-    midMap = topMap;
-    topMap = raised;
+    RecycleTowardHigherLevels();
     distance = 8.0f - static_cast<float>(r - 30);
   }
   OrderSlices();

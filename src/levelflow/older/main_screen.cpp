@@ -1,6 +1,7 @@
 #include "levelflow/older/main_screen.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/solitaire_audio_manager.h"

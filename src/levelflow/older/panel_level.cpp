@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kFirstBooster = 3;
 
-struct Wobble {
-  float scale;
-  float seconds;
-};
-constexpr Wobble kOpenBounce[] = {{1.1f, 0.3f}, {0.95f, 0.28f}, {1.03f, 0.17f}, {1, 0.17f}, {1, 0.08f}};
-
 constexpr float kUnlockCheckDelay = 0.5f;
 constexpr float kMarkGrowFrom = 3;
 constexpr float kMarkTime = 0.3f;
@@ -66,17 +60,8 @@ void PanelLevel::OnEnter() {
   ShowScore();
   ShowAllTool();
 
-  if (!isGetData) GetData();
-  if (!canvas) canvas = node().Get<CanvasGroup>();
-  if (canvas) canvas->interactable = true;
-
-  CompleteTweens(*panel);
-  panel->SetLocalScale(0);
-  const Sequence bounce(*panel);
-  for (const auto [scale, seconds] : kOpenBounce) {
-    bounce.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
-  }
-  bounce.AppendCallback([this] { ShowParticles(true); });
+  Prepare();
+  PopIn().AppendCallback([this] { ShowParticles(true); });
 
   node().SetActive(true);
   Invoke(kUnlockCheckDelay, [this] { UnLockTool(); });

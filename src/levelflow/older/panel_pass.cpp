@@ -22,12 +22,6 @@
 namespace tavik {
 namespace {
 
-struct Wobble {
-  float scale;
-  float seconds;
-};
-constexpr Wobble kPopIn[] = {{1.1f, 0.3f}, {0.95f, 0.28f}, {1.03f, 0.17f}, {1, 0.17f}, {1, 0.08f}};
-
 constexpr float kButtonDelay = 2, kButtonGrow = 0.5f, kButtonPunch = 0.5f;
 constexpr Vec3 kBreath{1.05f, 0.95f, 1};
 constexpr int kBreathFromLevel = 10, kBreathEvery = 6;
@@ -66,11 +60,7 @@ void PanelPass::OnEnter() {
     SystemPorting::WinStage(DataManager::stage);
   }
   Prepare();
-  CompleteTweens(*panel);
-  panel->SetLocalScale(0);
-  const Sequence bounce(*panel);
-  for (const auto [scale, seconds] : kPopIn)
-    bounce.Append(TweenScale(*panel, scale, seconds).Ease(Ease::InOutCubic));
+  PopIn();
   node().SetActive(true);
   PopInMainButtons();
   Initialize();

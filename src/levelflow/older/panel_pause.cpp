@@ -1,5 +1,7 @@
 #include "levelflow/older/panel_pause.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
@@ -29,7 +31,6 @@ constexpr float kButtonSlideTime = 0.4f;
 constexpr int kHouseAdTurn = 60;  // seconds a house ad stays before the next
 constexpr int kMoreGamesStage = 8;
 constexpr int kHouseAdStage = 6;
-constexpr const char* kRotationStamp = "PauseAD";
 
 void Click() {
   TavikSolitaire::AudioManager::Play(SoundName::ButtonClick);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace tavik::ResultTexts {
@@ -37,13 +38,10 @@ struct Reminder {
   std::string_view many;  // {0} stands for the count
 };
 
-// The order of the older screens without Italian, which falls back to English.
-constexpr std::array<std::string_view, 11> kReminderOrder = {
-    "English", "Spanish", "Portuguese", "Arabic", "French",  "Japanese",
-    "German",  "Korean",  "Chinese",    "Indian", "Russian",
-};
+// The reminder knows the older screens' languages but the last, Italian, which falls back to English.
+constexpr int kReminderLanguages = kLanguageCount - 1;
 
-constexpr Reminder kReminders[] = {
+constexpr std::array<Reminder, kReminderLanguages> kReminders = {{
     {"You only left {0}!", "1 gold card", "{0} gold cards"},
     {"Solo has dejado {0}!", "1 oro tarjeta", "{0} oro Tarjetas"},
     {"Você deixou apenas {0}!", "1 ouro cartão", "{0} ouro Cartões"},
@@ -55,12 +53,13 @@ constexpr Reminder kReminders[] = {
     {"你只剩下{0}了！", "1 張金牌", "{0} 張金牌"},
     {"आपने केवल {0} छोड़ा है!", "1 सोना कार्ड", "{0} सोना पत्ते"},
     {"Осталось {0}!.", "1 золото карта", "{0} золото карты"},
-};
+}};
 
 }  // namespace
 
 std::string GoldCardReminder(int goldCards) {
-  const Reminder& reminder = kReminders[LanguageIndex(kReminderOrder)];
+  const auto known = std::span(kLanguageOrder).first<kReminderLanguages>();
+  const Reminder& reminder = kReminders[LanguageIndex(known)];
   const std::string cards =
       goldCards == 1 ? std::string(reminder.one) : fmt::format(fmt::runtime(reminder.many), goldCards);
   return fmt::format(fmt::runtime(reminder.line), cards);

@@ -20,7 +20,7 @@ class DesktopFileSystem : public FileSystem {
   const Path& DataFolder() const override { return dataFolder_; }
 
   bool Exists(const Path& file) const override;
-  std::optional<std::string> Read(const Path& file) const override;
+  std::optional<std::string> Read(const Path& path) const override;
   std::vector<Path> List(const Path& folder) const override;
 
   std::error_code Write(const Path& file, std::string_view bytes) override;

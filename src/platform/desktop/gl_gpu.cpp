@@ -158,8 +158,9 @@ class GlGpu : public Gpu {
  private:
   static void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
-                          reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    const void* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex), start);
   }
 
   void Apply(const GpuState& state, const GpuPass& pass) {

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -22,7 +23,8 @@ Picture Decode(SDL_RWops* stream, const std::string& name) {
   Picture picture({surface->w, surface->h});
   const auto* rows = static_cast<const char*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    std::memcpy(&picture.At(0, y), rows + y * surface->pitch, surface->w * sizeof(Pixel));
+    std::memcpy(&picture.At(0, y), rows + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                surface->w * sizeof(Pixel));
   }
   return picture;
 }

@@ -76,7 +76,7 @@ class SandboxNetworkAd : public NetworkAd, public std::enable_shared_from_this<S
  private:
   // A handler may drop the ad, so the ad is held for the length of the call.
   std::function<void()> WhileAlive(std::function<void()> answer) {
-    return [weak = weak_from_this(), answer] {
+    return [weak = weak_from_this(), answer = std::move(answer)] {
       if (const auto held = weak.lock()) answer();
     };
   }
@@ -117,7 +117,7 @@ SandboxSheet TestAdSheet(AdFormat format, std::function<void()> onClose, std::fu
           .onClose = std::move(onClose),
           .secondsToReward = onReward ? kSecondsToReward : 0,
           .rewardLength = onReward ? kSecondsToReward : 0,
-          .onReward = onReward};
+          .onReward = std::move(onReward)};
 }
 
 bool HasAdToShow(const SandboxContext& context) {

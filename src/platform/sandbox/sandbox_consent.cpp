@@ -13,7 +13,7 @@ class SandboxConsent::Form : public ConsentForm {
 
   void Show(std::function<void(const std::string&)> onDismissed) override {
     const auto answer = [&consent = consent_, onDismissed](std::string text) {
-      return [&consent, onDismissed, text] {
+      return [&consent, onDismissed, text = std::move(text)] {
         consent.answered_ = true;
         consent.context_.WriteFile(kAnswerFile, text);
         onDismissed("");

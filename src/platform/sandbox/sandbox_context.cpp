@@ -9,7 +9,7 @@ namespace tavik {
 namespace {
 
 constexpr std::size_t kMostReportsKept = 4096;
-constexpr std::size_t kLargestJournal = 256 * 1024;
+constexpr std::size_t kLargestJournal = std::size_t{256} * 1024;
 constexpr const char* kJournal = "reports.jsonl";
 constexpr const char* kOlderJournal = "reports.old.jsonl";
 

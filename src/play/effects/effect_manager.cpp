@@ -119,7 +119,7 @@ void EffectManager::ShowToolUnLockEffect(int toolIndex, Vec3 endPos, float aniTi
   TweenMove(flight, endPos, aniTime)
       .Ease(Ease::OutQuad)
       .Delay(delayTime)
-      .OnComplete([&flight, completedAction] {
+      .OnComplete([&flight, completedAction = std::move(completedAction)] {
         if (completedAction) completedAction();
         flight.Destroy();
       });

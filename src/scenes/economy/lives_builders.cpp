@@ -17,9 +17,9 @@ Node& AddOffer(Node& parent, const std::string& name, const std::string& picture
 }
 
 void AddCoinPrice(Button& button, int price) {
-  Kit::AddImage(button.node(), "Coin", "ui/coin", {-46, 4}, {40, 40});
+  Kit::AddImage(button.node(), "Coin", "ui/coin", {-52, 4}, {34, 34});
   button.node().GetInChildren<Text>()->SetText(std::to_string(price));
-  button.node().GetInChildren<Text>()->node().SetLocalPosition(18, 4);
+  button.node().GetInChildren<Text>()->node().SetLocalPosition(16, 4);
 }
 
 }  // namespace

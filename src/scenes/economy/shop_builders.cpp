@@ -58,7 +58,7 @@ void BuildStarterPack(Node& node) {
 
   EconomyKit::AddRays(window.node, {0, 200}, 380);
   Kit::AddImage(window.node, "Chest", "shop/chest", {0, 190}, {230, 210}).preserveAspect = true;
-  EconomyKit::AddTag(window.node, "Once only", {190, 280}, 10);
+  EconomyKit::AddTag(window.node, "Once only", {170, 262}, 10);
 
   Node& goods = Kit::AddImage(window.node, "Goods", "ui/inset", {0, -50}, {560, 250}).node();
   Node& lives = Kit::AddImage(goods, "Lives", "ui/heart_infinite", {-200, 40}, {96, 96}).node();

@@ -10,7 +10,6 @@
 namespace tavik {
 namespace {
 
-constexpr Sorting kEffects{Layer::kEffect, 0};
 constexpr int kMostDigits = 5;
 
 SpriteRenderer& AddSprite(Node& parent, const std::string& name, const std::string& sprite, int order = 0) {

@@ -55,7 +55,7 @@ void BuildThemeCell(Node& node) {
   cell.themeImgage = Kit::AddImage(frame.node(), "Picture", "themes/theme_0_mini", {0, 30}, {150, 160});
   cell.themeImgage->preserveAspect = true;
   // Two words of a longer name go on two lines.
-  cell.themeDes = Kit::AddLabel(frame.node(), "Name", "", {0, -90}, {164, 58}, 24);
+  cell.themeDes = Kit::AddLabel(frame.node(), "Name", "", {0, -84}, {164, 56}, 24);
 
   Node& soon =
       Kit::AddSheet(frame.node(), "ComingSoon", Rgb(0x2b1a0e, 0.6f), {}, kThemeCell - Vec2(16)).node();

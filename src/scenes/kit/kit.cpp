@@ -72,14 +72,18 @@ Text& AddLabel(Node& parent, const std::string& name, const std::string& text, V
   return label;
 }
 
-Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
-                       float fontSize, const std::string& suffix) {
-  Text& label = AddLabel(parent, name, texts[0] + suffix, at, size, fontSize);
+Text& Localize(Text& label, const LanguageTexts& texts, const std::string& suffix) {
   auto& language = label.node().Add<Language>();
   language.textValue = texts;
   language.textFont = Language::DefaultFonts();
   language.s = suffix;
+  label.SetText(texts[0] + suffix);
   return label;
+}
+
+Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
+                       float fontSize, const std::string& suffix) {
+  return Localize(AddLabel(parent, name, texts[0] + suffix, at, size, fontSize), texts, suffix);
 }
 
 Text& AddHeading(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,

@@ -36,8 +36,11 @@ Image& AddSheet(Node& parent, const std::string& name, Color color, Vec2 at = {}
 Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                float fontSize = 34);
 
-/// A label of the older screens: brown lettering in the stored language, from one text for each language of
-/// `kLanguageOrder`, each in a font that suits its script. `suffix` follows the text.
+/// Makes `label` follow the stored language, from one text for each language of `kLanguageOrder`, each in a
+/// font that suits its script. `suffix` follows the text. Returns `label`.
+Text& Localize(Text& label, const LanguageTexts& texts, const std::string& suffix = "");
+
+/// A label of the older screens: brown lettering that follows the stored language, as `Localize` has it.
 Text& AddLanguageLabel(Node& parent, const std::string& name, const LanguageTexts& texts, Vec2 at, Vec2 size,
                        float fontSize = 34, const std::string& suffix = "");
 

@@ -1,6 +1,7 @@
 // The level map of the card scene: three painted slices with their buttons, the reward boxes and the bar.
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "core/audio/audio_manager.h"
 #include "core/loading/solitaire_scene_manager.h"

@@ -263,7 +263,9 @@ void BuildLanguage(Node& panelManager) {
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   for (int flag = 0; flag < 12; ++flag) {
-    const Vec2 at{-140.0f + 280 * static_cast<float>(flag % 2), 250 - 92.0f * static_cast<float>(flag / 2)};
+    const int column = flag % 2;
+    const int row = flag / 2;
+    const Vec2 at{-140.0f + 280 * static_cast<float>(column), 250 - 92.0f * static_cast<float>(row)};
     Image& tile = Kit::AddImage(window.node, fmt::format("Flag{}", flag), "ui/tile", at, {260, 80});
     Text& name = Kit::AddLabel(tile.node(), "Name", kNativeNames[flag], {-16, 2}, {190, 50}, 32);
     name.font = Language::DefaultFonts()[OlderIndexOfFlag(flag)];

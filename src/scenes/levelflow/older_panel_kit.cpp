@@ -1,6 +1,5 @@
 #include "scenes/levelflow/older_panel_kit.h"
 
-#include "core/localization/language.h"
 #include "engine/ui/canvas_group.h"
 
 namespace tavik::OlderPanelKit {
@@ -17,14 +16,6 @@ Node& AddPanelBody(Node& panelManager, const std::string& name) {
   Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
   Kit::AddSheet(body, "Shade", kShade);
   return body;
-}
-
-Text& Localize(Text& text, const LanguageTexts& texts) {
-  auto& language = text.node().Add<Language>();
-  language.textValue = texts;
-  language.textFont = Language::DefaultFonts();
-  text.SetText(texts[0]);
-  return text;
 }
 
 Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,

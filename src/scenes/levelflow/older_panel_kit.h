@@ -14,8 +14,8 @@ namespace tavik::OlderPanelKit {
 /// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
 Node& AddPanelBody(Node& panelManager, const std::string& name);
 
-/// Makes `text` follow the stored language, from one text for each language of `kLanguageOrder`.
-Text& Localize(Text& text, const LanguageTexts& texts);
+/// Makes a text follow the stored language, from one text for each language of `kLanguageOrder`.
+using Kit::Localize;
 
 /// A button whose caption follows the stored language.
 Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,
