@@ -10,8 +10,7 @@
 #include "platform/picture.h"
 #include "services/promotion/panel_more_game.h"
 #include "services/promotion/promo_list.h"
-#include "support/journey_test.h"
-#include "support/loopback_server.h"
+#include "services/promotion_fixture.h"
 
 namespace tavik {
 namespace {
@@ -68,51 +67,6 @@ TEST(PromoList, ShowsThePairsInTurnAndSkipsTheGamesOwn) {
   EXPECT_EQ(NextPair(SplitPromoList("a*b"), 0), std::nullopt);
   EXPECT_EQ(PairAt(SplitPromoList("a*b*c"), 2).picture, "");
 }
-
-std::string PngBytes() {
-  const fs::path file = fs::temp_directory_path() / "tavik_promotion_test.png";
-  SavePng(Picture({8, 6}, Pixel{200, 120, 40, 255}), file);
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class Promotions : public JourneyTest {
- protected:
-  void Route(httplib::Server& server) {
-    server.Get("/newgame/bigad.php", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(reply, "text/plain");
-    });
-    server.Get("/ad/new_more/new_more.php", [this](const httplib::Request&, httplib::Response& response) {
-      response.set_content(moreGames, "text/plain");
-    });
-    server.Get("/ad/get_games_from_cocos2d.php",
-               [this](const httplib::Request&, httplib::Response& response) {
-                 response.set_content(icons, "text/plain");
-               });
-    server.Get("/fish.png", [this](const httplib::Request&, httplib::Response& response) {
-      ++pictureRequests;
-      response.set_content(picture, "image/png");
-    });
-  }
-
-  void Serve(const std::string& list, std::string pictureBytes = PngBytes()) {
-    reply = list;
-    picture = std::move(pictureBytes);
-    Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
-    BootToHome();
-    Do("group Main");
-    Wait(2);
-  }
-
-  std::string Link(const std::string& package) { return "https://store.example/details?id=" + package; }
-
-  std::string reply;
-  std::string moreGames;
-  std::string icons;
-  std::string picture;
-  int pictureRequests = 0;
-  LoopbackServer server{[this](httplib::Server& each) { Route(each); }};
-};
 
 TEST_F(Promotions, ShowTheNextGameAndKeepItsPicture) {
   Serve(Link("com.maker.fish") + "*" + server.Site() + "/fish.png*" + Link("com.maker.bird") + "*" +

@@ -116,4 +116,8 @@ bool IsUnlocked(const DesignItemView& item) {
   return item.primaryData->unlocked;
 }
 
+int GetUnlockedCountToUnlock(const DesignItemView& item) {
+  return item.primaryData->unlockedCountToUnlock;
+}
+
 }  // namespace tavik

@@ -98,5 +98,6 @@ bool IsDependenciesUnlocked(const DesignItemView& item, const DesignItemView& cu
 const std::string& GetPriviousID(const DesignItemView& item);
 const std::string& GetId(const DesignItemView& item);
 bool IsUnlocked(const DesignItemView& item);
+int GetUnlockedCountToUnlock(const DesignItemView& item);
 
 }  // namespace tavik

@@ -225,4 +225,6 @@ void TutorialController::SkipTutorial() {
   if (view) view->Hide(false);
 }
 
+void TutorialController::ScheduleHeadStartBooster(PopupBase*) {}
+
 }  // namespace tavik

@@ -5,6 +5,7 @@
 namespace tavik {
 
 class IconTouchHandler;
+class PopupBase;
 class RoomScrollPageView;
 class SelectedItemInfoUIView;
 class TutorialView;
@@ -33,6 +34,8 @@ class TutorialController : public Component {
   /// The three steps from the room list to the next room.
   void ScheduleFirstTime_CompleteLivingRoom();
   void SkipTutorial();
+  /// A hook for a tutorial on a popup's head-start boosters; the home has none, so it does nothing.
+  void ScheduleHeadStartBooster(PopupBase* popup);
 
   /// Its steps point into this scene, so they go with it.
   void OnDestroy() override;

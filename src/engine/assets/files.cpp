@@ -56,11 +56,6 @@ bool Files::Write(std::string_view name, std::string_view bytes) {
   return file && Succeeded("write", name, Disk().Write(*file, bytes));
 }
 
-bool Files::Append(std::string_view name, std::string_view bytes) {
-  const auto file = Locate(name);
-  return file && Succeeded("add to", name, Disk().Append(*file, bytes));
-}
-
 bool Files::Rename(std::string_view from, std::string_view to) {
   const auto source = Locate(from);
   const auto target = Locate(to);

@@ -20,8 +20,6 @@ class Files {
 
   /// A kill or a full disk leaves the old or the new file whole. Makes missing folders.
   static bool Write(std::string_view name, std::string_view bytes);
-  /// For logs: quick, but not synced.
-  static bool Append(std::string_view name, std::string_view bytes);
   static bool Rename(std::string_view from, std::string_view to);
   static bool Delete(std::string_view name);
   /// Moves a damaged file to the first free name of "NAME.damaged-1", "NAME.damaged-2" and so on.

@@ -82,10 +82,6 @@ bool Prefs::HasKey(std::string_view key) {
   return !Find(key).is_null();
 }
 
-void Prefs::DeleteKey(std::string_view key) {
-  if (TheStore().values.erase(std::string(key)) > 0) TheStore().changed = true;
-}
-
 void Prefs::DeleteAll() {
   TheStore().values.clear();
   TheStore().changed = true;

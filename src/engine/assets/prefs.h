@@ -20,7 +20,6 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
 
   static bool HasKey(std::string_view key);
-  static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
   /// Replaces what is in memory with the file. One that cannot be read is kept aside.

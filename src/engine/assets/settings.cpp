@@ -75,15 +75,6 @@ bool Settings::Bool(std::string_view key) {
   return Json(key).get<bool>();
 }
 
-int Settings::Int(std::string_view key) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<double>(Json(key).get<double>(), Limits::min(), Limits::max()));
-}
-
-float Settings::Float(std::string_view key) {
-  return Json(key).get<float>();
-}
-
 std::string Settings::Address(std::string_view key) {
   constexpr std::string_view kAssets = "{assets}";
   std::string text = Text(key);

@@ -26,8 +26,6 @@ class Settings {
   /// These throw `SettingsError` for a key that the shipped file lacks.
   static std::string Text(std::string_view key);
   static bool Bool(std::string_view key);
-  static int Int(std::string_view key);
-  static float Float(std::string_view key);
   static const nlohmann::json& Json(std::string_view key);
   /// A text in which a leading "{assets}" stands for the file:// address of the asset folder.
   static std::string Address(std::string_view key);

@@ -65,12 +65,6 @@ void Apply(const WindowEvent& event, Vec2 point) {
 bool Input::PointerDown() {
   return state.frame.pointerDown;
 }
-bool Input::PointerHeld() {
-  return state.held;
-}
-bool Input::PointerUp() {
-  return state.frame.pointerUp;
-}
 Vec2 Input::PointerPosition() {
   return state.position;
 }

@@ -14,8 +14,6 @@ class Camera;
 class Input {
  public:
   static bool PointerDown();
-  static bool PointerHeld();
-  static bool PointerUp();
   static Vec2 PointerPosition();
 
   /// Whether the latest press landed on a graphic that takes presses.

@@ -32,10 +32,6 @@ World& World::Get() {
   return *current;
 }
 
-bool World::Exists() {
-  return current != nullptr;
-}
-
 void World::RegisterScene(std::string name, Template build) {
   scenes_[std::move(name)] = std::move(build);
 }

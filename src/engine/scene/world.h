@@ -27,7 +27,6 @@ class World {
   ~World();
 
   static World& Get();
-  static bool Exists();
 
   void RegisterScene(std::string name, Template build);
 

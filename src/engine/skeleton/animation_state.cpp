@@ -35,12 +35,6 @@ void AnimationState::AddAnimation(const AnimationData& animation, bool loop, flo
   queue_.push_back({.animation = &animation, .loop = loop, .delay = std::max(delay, 0.0f)});
 }
 
-void AnimationState::ClearTrack() {
-  current_.reset();
-  previous_.reset();
-  queue_.clear();
-}
-
 std::vector<std::string> AnimationState::Update(float seconds) {
   std::vector<std::string> ended;
   if (!current_) return ended;

@@ -38,8 +38,6 @@ class AnimationState {
   /// it, if it loops) ends, less `-delay`, when `delay` is 0 or below. With nothing playing it plays now.
   void AddAnimation(const AnimationData& animation, bool loop, float delay = 0);
 
-  void ClearTrack();
-
   const TrackEntry* Current() const { return current_ ? &*current_ : nullptr; }
   const std::deque<TrackEntry>& Queue() const { return queue_; }
 

@@ -20,7 +20,6 @@ constexpr Property<Vec3> kPosition{&Node::Position, &Node::SetPosition};
 constexpr Property<Vec3> kLocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr Property<Vec3> kScale{&Node::LocalScale, &Node::SetLocalScale};
 constexpr Property<Vec2> kAnchoredPosition{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
-constexpr Property<Vec2> kSize{&Node::Size, &Node::SetSize};
 
 template <class Value>
 Tween Change(Node& node, Property<Value> property, Value end, float duration) {
@@ -78,10 +77,6 @@ Tween TweenLocalMoveY(Node& node, float end, float duration) {
 
 Tween TweenAnchoredPosition(Node& node, Vec2 end, float duration) {
   return Change(node, kAnchoredPosition, end, duration);
-}
-
-Tween TweenSize(Node& node, Vec2 end, float duration) {
-  return Change(node, kSize, end, duration);
 }
 
 Tween TweenScale(Node& node, Vec3 end, float duration) {

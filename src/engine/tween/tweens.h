@@ -43,7 +43,6 @@ Tween TweenLocalMove(Node& node, Vec3 end, float duration);
 Tween TweenLocalMoveX(Node& node, float end, float duration);
 Tween TweenLocalMoveY(Node& node, float end, float duration);
 Tween TweenAnchoredPosition(Node& node, Vec2 end, float duration);
-Tween TweenSize(Node& node, Vec2 end, float duration);
 
 Tween TweenScale(Node& node, Vec3 end, float duration);
 Tween TweenScale(Node& node, float end, float duration);

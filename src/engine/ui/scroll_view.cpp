@@ -57,14 +57,6 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   PlaceContent(corner);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float position) {
-  SetNormalizedPosition({position, NormalizedPosition().y});
-}
-
-void ScrollView::SetVerticalNormalizedPosition(float position) {
-  SetNormalizedPosition({NormalizedPosition().x, position});
-}
-
 void ScrollView::PlaceContent(Vec2 corner) {
   if (!content) return;
   const Vec2 shift = corner - ContentBounds().min;

@@ -35,8 +35,6 @@ class ScrollView : public PointerHandler {
   /// 0 at the left and bottom ends, 1 at the right and top; beyond while an elastic end is pulled.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
-  void SetHorizontalNormalizedPosition(float position);
-  void SetVerticalNormalizedPosition(float position);
 
   Vec2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = Vec2(0); }

@@ -34,12 +34,6 @@ std::string Text::PlainText() const {
   return EncodeUtf8(Parse().characters);
 }
 
-Vec2 Text::PreferredSize() const {
-  TextFormat format = Format();
-  format.shrinkToFit = false;
-  return format == Format() ? Layout().size : LayOutText(Parse(), format).size;
-}
-
 const TextLayout& Text::Layout() const {
   const std::pair wanted(Format(), richText);
   if (!layout_ || laidOutFor_ != wanted) {

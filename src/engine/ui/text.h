@@ -43,9 +43,6 @@ class Text : public Graphic, public TextProperties {
 
   const Font& GetFont() const { return font ? *font : *Font::Default(); }
 
-  /// The room that it needs at its full font size, wrapped to the node's width if it wraps.
-  Vec2 PreferredSize() const;
-
   /// Whether it reaches out of its rectangle, even after shrinking.
   bool Overflows() const { return Layout().overflows; }
 

@@ -139,6 +139,7 @@ void PanelMoreGame::DownLoad(int index) {
   const std::string& link = shown_[index].link;
   CurrentPlatform().device->OpenLink(link);
   Prefs::SetInt(link, 1);
+  OndownLoad.Emit();
   SystemPorting::onOpenMore.Emit();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/panels/panel_base.h"
+#include "engine/base/signal.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/routine/routine.h"
@@ -22,6 +23,8 @@ class PanelMoreGame : public PanelBase {
   /// At least five games are ready.
   static inline bool isLoaded = false;
   static inline std::array<bool, kShown> showMark = {true, true, true, true, true};
+  /// Raised after the player opens one of the games.
+  static inline Signal<> OndownLoad;
 
   std::array<Ref<Image>, kShown> iconImage;
   std::array<Ref<Node>, kShown> mark;
