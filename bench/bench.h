@@ -43,6 +43,8 @@ class Game {
 int BusiestLevel();
 
 void BenchFrames();
+/// The busiest level's part of `BenchFrames` alone, over fewer frames if need be: the part to profile.
+void BenchBusiestFrames(int frames);
 void BenchLevels();
 void BenchMemory(int levels);
 

@@ -1,6 +1,6 @@
 // Runs the benchmarks of the game on the simulated device and software GL. See docs/performance.md.
 //
-//     tavik-bench [frames|levels|memory]...
+//     tavik-bench [frames|busiest [frames]|levels|memory [levels]]...
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -50,13 +50,32 @@ void Game::Finish() {
 
 }  // namespace tavik::bench
 
+namespace {
+
+// What a full run takes. Fewer are for profiling.
+constexpr int kBusiestFrames = 1200;
+constexpr int kMemoryLevels = 200;
+
+/// The number that follows `parts[index]`, which it then passes over, or `otherwise`.
+int CountAfter(const std::vector<std::string>& parts, std::size_t& index, int otherwise) {
+  if (index + 1 >= parts.size()) return otherwise;
+  const int count = std::atoi(parts[index + 1].c_str());
+  if (count <= 0) return otherwise;
+  ++index;
+  return count;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   spdlog::set_level(spdlog::level::err);
   std::vector<std::string> parts(argv + 1, argv + argc);
   if (parts.empty()) parts = {"frames", "levels", "memory"};
-  for (const std::string& part : parts) {
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
     if (part == "frames") tavik::bench::BenchFrames();
+    if (part == "busiest") tavik::bench::BenchBusiestFrames(CountAfter(parts, index, kBusiestFrames));
     if (part == "levels") tavik::bench::BenchLevels();
-    if (part == "memory") tavik::bench::BenchMemory(200);
+    if (part == "memory") tavik::bench::BenchMemory(CountAfter(parts, index, kMemoryLevels));
   }
 }

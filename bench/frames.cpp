@@ -30,10 +30,10 @@ void Press(Driver& driver, WindowEvent::Type type, std::optional<Vec2> point) {
 }
 
 /// Runs frames as the window would, with a tap now and then from `tapPoint`.
-FrameFigures Measure(Game& game, const std::function<std::optional<Vec2>()>& tapPoint) {
+FrameFigures Measure(Game& game, const std::function<std::optional<Vec2>()>& tapPoint, int frames = kFrames) {
   FrameFigures figures;
   Driver& driver = game.driver();
-  for (int frame = 0; frame < kFrames; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     if (frame % kFramesBetweenTaps == 0) Press(driver, WindowEvent::Type::PointerDown, tapPoint());
     if (frame % kFramesBetweenTaps == 1) Press(driver, WindowEvent::Type::PointerUp, tapPoint());
     const auto start = Clock::now();
@@ -84,13 +84,16 @@ void BenchFrames() {
       fmt::print("map: not measured, the driver answers {}\n", map.dump());
     }
   }
-  {
-    Game game;
-    game.ToHome();
-    const int level = BusiestLevel();
-    if (!game.ToLevel(level)) return fmt::print("level {} did not start\n", level);
-    Print(fmt::format("level {} (busiest)", level), Measure(game, [&] { return HandPile(game.driver()); }));
-  }
+  BenchBusiestFrames(kFrames);
+}
+
+void BenchBusiestFrames(int frames) {
+  Game game;
+  game.ToHome();
+  const int level = BusiestLevel();
+  if (!game.ToLevel(level)) return fmt::print("level {} did not start\n", level);
+  const auto handPile = [&] { return HandPile(game.driver()); };
+  Print(fmt::format("level {} (busiest)", level), Measure(game, handPile, frames));
 }
 
 }  // namespace tavik::bench

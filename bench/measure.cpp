@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -36,6 +37,28 @@ double ResidentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+ResidentParts ResidentBreakdown() {
+  std::ifstream smaps("/proc/self/smaps");
+  ResidentParts parts;
+  double* counted = &parts.anonymous;
+  std::string line;
+  while (std::getline(smaps, line)) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first == "Rss:") {
+      double kilobytes = 0;
+      words >> kilobytes;
+      *counted += kilobytes / 1024;
+    } else if (first.find('-') != std::string::npos && first.back() != ':') {
+      std::string permissions, offset, device, inode, name;
+      words >> permissions >> offset >> device >> inode >> name;
+      counted = name.starts_with('/') ? &parts.files : name == "[heap]" ? &parts.heap : &parts.anonymous;
+    }
+  }
+  return parts;
 }
 
 }  // namespace tavik::bench

@@ -29,4 +29,12 @@ void Report(const std::string& name, double value, const std::string& unit, doub
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes();
 
+/// Where the resident memory of this process lies, in megabytes.
+struct ResidentParts {
+  double heap = 0;       ///< The allocator's main heap.
+  double anonymous = 0;  ///< Other memory of no file: large blocks, the threads' heaps and stacks.
+  double files = 0;      ///< Mapped files: the program and its libraries, the GL driver's mostly.
+};
+ResidentParts ResidentBreakdown();
+
 }  // namespace tavik::bench

@@ -55,6 +55,9 @@ class LevelFlowJourney : public JourneyTest {
     }
   }
 
+  /// Each booster's toast comes and goes before the next booster starts.
+  static constexpr double kBoostersPlayOut = 10;
+
   /// A tutorial moves on a little after each tap.
   static constexpr double kTutorialStepTime = 1.2;
 
@@ -278,6 +281,34 @@ TEST_F(LevelFlowJourney, TheMenuReplaysTheLevelAndQuitsItAfterAskingEachForALife
   EXPECT_TRUE(WaitUntil([this] { return Scene() == "HomeDesignScene"; }, 5));
   EXPECT_EQ(Player().stamina.count, 3);
   EXPECT_EQ(Player().solitaireData.lastLevelPlay, 8);
+}
+
+// Level 65 deals face-down cards and chains. Chosen by taps before it, the three boosters turn every
+// card up, show the next hand card and clear the specials, and each is spent.
+TEST_F(LevelFlowJourney, TheThreeBoostersChosenByTapsWorkOnTheBoard) {
+  BootToHome();
+  Player().solitaireData.lastLevelPlay = 64;
+  // Every tool is owned already, so that no unlock panel waits for a tap.
+  for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
+  for (const int booster : {3, 4, 5}) {
+    DataManager::ChangeToolCount(booster, 1 - DataManager::GetToolCount(booster), "test");
+  }
+  TapOn("/Canvas/Hud/Play");
+  for (const char* slot : {"Boosters/Slot3", "Boosters/Slot4", "Boosters/Slot5"}) TapOn(slot);
+  TapOn("PopupGameStart/Window/Play");
+  CloseAdIfShown();
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canSeeNext; }, 20));
+  Wait(kBoostersPlayOut);
+  EXPECT_TRUE(BoardTakesTaps());
+
+  const Json board = Board();
+  EXPECT_EQ(board["level"], 65);
+  for (const Json& card : board["table"]) {
+    EXPECT_FALSE(card["faceDown"]) << card;
+    EXPECT_EQ(card["kind"], "Normal") << card;
+  }
+  EXPECT_TRUE(GameManager::instance->handCardList.back()->ShowsFace());
+  for (const int booster : {3, 4, 5}) EXPECT_EQ(DataManager::GetToolCount(booster), 0) << booster;
 }
 
 }  // namespace

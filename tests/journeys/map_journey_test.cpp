@@ -79,7 +79,7 @@ TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxTheFarmAndIntoALevel) {
   PlayerData::current.solitaireData.lastLevelPlay = 12;
   TapOn("Bar/Pause");
   Wait(1);
-  TapOn("Pause/Body/Window/MainMenu");
+  TapOn("Pause/Body/Window/Ways/MainMenu");
   Wait(4);
   if (Shows("Test ad")) TapOn("TestAd/Close");  // the app-open ad that a return home may bring
   TapOn("Bottom/Map");

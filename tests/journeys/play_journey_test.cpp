@@ -62,6 +62,12 @@ TEST_F(PlayJourney, ATapOnTheHandPileDrawsAndUndoPutsItBack) {
   const Json after = Board();
   ASSERT_EQ(after.at("hand").size() + 1, before.at("hand").size());
   EXPECT_EQ(after.at("waste"), before.at("hand")[0]);
+
+  TapAt(after.at("at").at("undo"));
+  Settle();
+  const Json undone = Board();
+  EXPECT_EQ(undone.at("hand"), before.at("hand"));
+  EXPECT_EQ(undone.at("waste"), before.at("waste"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
@@ -139,6 +141,75 @@ TEST_F(OlderPanels, DoneWithoutAChoiceKeepsTheStoredLanguage) {
   for (int flag = 0; flag < 12; ++flag) EXPECT_EQ(chooser.mark[flag]->IsActive(), flag == 9) << flag;
 }
 
+TEST_F(OlderPanels, ThePausePanelShowsTheFlagOfTheStoredLanguageElseOfTheDevice) {
+  const struct {
+    const char* stored;
+    const char* device;
+    int flag;
+  } kCases[] = {
+      {"Chinese", "en", 9},                           // Hindi comes before Chinese among the flags
+      {"Indian", "ja", 8},                            // only a stored choice gives Hindi
+      {"Dutch", "fr", 4},                             // a name outside the flags falls back to the device
+      {"", "zh-Hant", 9},                             // traditional Chinese is the flags' Chinese
+      {"", "ko", 7},        {"Dutch", "zh-Hans", 0},  // simplified Chinese stands for no flag
+      {"Klingon", "nl", 0},
+  };
+  OnTheMap();
+  Enter("Pause");
+  const PanelPause& pause = Panel<PanelPause>("Pause");
+  const std::set<const Sprite*> distinct(pause.languageSprite.begin(), pause.languageSprite.end());
+  EXPECT_EQ(distinct.size(), 12u);
+  EXPECT_FALSE(distinct.contains(nullptr));
+
+  for (const auto& each : kCases) {
+    platform.device.language = each.device;
+    Prefs::SetString("Language", each.stored);
+    Back();
+    Wait(1);
+    Enter("Pause");
+    EXPECT_EQ(pause.languageImag->sprite, pause.languageSprite[each.flag])
+        << each.stored << " " << each.device;
+  }
+
+  // A choice in the chooser reaches the open pause panel, whose flag is the one beside that choice.
+  platform.device.language = "en";
+  Enter("Language");
+  const Image& besideArabic =
+      *PanelManager::instance->node().Find("Language/Body/Window/Flag3/Picture")->Get<Image>();
+  TapOn("Language/Body/Window/Flag3");
+  TapOn("Language/Body/Window/Done");
+  EXPECT_EQ(Prefs::GetString("Language"), "Arabic");
+  EXPECT_EQ(pause.languageImag->sprite, pause.languageSprite[3]);
+  EXPECT_EQ(besideArabic.sprite, pause.languageSprite[3]);
+}
+
+TEST_F(OlderPanels, ThePauseWindowEndsJustBelowTheButtonsItShows) {
+  constexpr float kMostFloor = 90;  // from the lowest shown button to the window's lower edge
+  OnTheMap();
+  for (const bool moreGames : {false, true}) {
+    DataManager::SetStageStatus(8, !moreGames);
+    for (const char* group : {"Level", "Play", "Main", "Feed"}) {
+      Do(std::string("group ") + group);
+      Wait(3);
+      Enter("Pause");
+      const PanelPause& pause = Panel<PanelPause>("Pause");
+      const Node& window = *PanelManager::instance->node().Find("Pause/Body/Window");
+      const float windowBottom = window.WorldCorners()[0].y;
+      float lowest = window.WorldCorners()[1].y;
+      for (const Ref<Node>& shown : {pause.buttonResume, pause.buttonMainMenu, pause.buttonQiutLevel,
+                                     pause.buttonQiutGame, pause.buttonMoreGame}) {
+        if (!shown->IsActiveInHierarchy()) continue;
+        lowest = std::min(lowest, shown->WorldCorners()[0].y);
+      }
+      EXPECT_EQ(pause.buttonMoreGame->IsActiveInHierarchy(), moreGames) << group;
+      EXPECT_GT(lowest, windowBottom) << group << " " << moreGames;
+      EXPECT_LT(lowest - windowBottom, kMostFloor) << group << " " << moreGames;
+      Back();
+      Wait(1);
+    }
+  }
+}
+
 TEST_F(OlderPanels, ThePausePanelOffersTheWaysOutOfItsScreen) {
   OnTheMap();
   Enter("Pause");
@@ -155,7 +226,7 @@ TEST_F(OlderPanels, ThePausePanelOffersTheWaysOutOfItsScreen) {
   TapOn("Pause/Body/Window/Music");
   EXPECT_TRUE(PlayerData::current.playerSetting.musicSetting);
 
-  TapOn("Pause/Body/Window/MainMenu");
+  TapOn("Pause/Body/Window/Ways/MainMenu");
   Wait(4);
   EXPECT_EQ(Do("state").at("scene"), "HomeDesignScene");
 }
@@ -242,13 +313,13 @@ TEST_F(OlderPanels, MoreGamesAskTheHostUntilTheirOwnPageIsReady) {
   OnTheMap(8);
   Enter("Pause");
   Reports();
-  TapOn("Pause/Body/Window/MoreGame");
+  TapOn("Pause/Body/Window/Ways/MoreGame");
   EXPECT_THAT(Reports(), testing::Contains(R"(host saveParam {"code":7})"));
   EXPECT_EQ(Panels().back(), "Pause");
 
   PanelMoreGame::isLoaded = true;
   PanelManager::instance->SetCanEnter();
-  TapOn("Pause/Body/Window/MoreGame");
+  TapOn("Pause/Body/Window/Ways/MoreGame");
   Wait(1);
   EXPECT_EQ(Panels().back(), "MoreGame");
   EXPECT_THAT(Reports(), testing::Not(testing::Contains(R"(host saveParam {"code":7})")));

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/popups/background_effects.h"
 #include "core/remote/remote_config.h"
 #include "levelflow/level_flow_test.h"
 #include "levelflow/win/ui_popup_level_completed.h"
@@ -7,6 +8,8 @@
 
 namespace tavik {
 namespace {
+
+constexpr int kFramesToTheNextPopup = 240;  // the flights of the flower and the coins, and a little more
 
 // The driver's clock starts on a Tuesday: no weekend coins and a star chest running.
 class Win : public LevelFlowTest {
@@ -131,6 +134,26 @@ TEST_F(Win, EveryFifthWinGoesHomeWhenTheRemoteSwitchSaysSo) {
   EXPECT_EQ(OpenPopups(), Names{});
   EXPECT_EQ(UIPopupLevelCompleted::showCount, 5);
   EXPECT_TRUE(ReturnsCounted(1));
+}
+
+// The win popup closes and the next level's opens in one frame: the scene behind stays dimmed throughout.
+TEST_F(Win, TheSceneStaysDimmedFromTheWinToTheNextLevelsPopup) {
+  StartAt(11);
+  OpenWin(12, 5400, 3);
+  Wait(2.2);
+  TapOn("PopupGameWin/Window/TapToContinue/Continue");
+  CloseAdIfShown();
+
+  const auto* effect = dynamic_cast<const PopupDarkEffect*>(PopupSystem::Instance().bgEffect.Get());
+  ASSERT_TRUE(effect);
+  const RawImage& dim = *effect->image;
+  float faintest = 1;
+  for (int frame = 0; frame < kFramesToTheNextPopup; ++frame) {
+    Wait(Engine::kFrameSeconds);
+    faintest = std::min(faintest, dim.node().IsActiveInHierarchy() ? dim.color.a : 0);
+  }
+  EXPECT_EQ(OpenPopups(), Names{"PopupGameStart"});
+  EXPECT_FLOAT_EQ(faintest, effect->enabledColor.a);
 }
 
 }  // namespace

@@ -83,8 +83,21 @@ void PopupSystem::ClosePopup() {
     ResumeTop();
   } else {
     ClearPopupEvent.Emit();
-    bgEffect->SetActive(IsShowingPopup());  // A listener may have opened one.
+    StartRoutine(UndimAtEndOfFrame());
   }
+}
+
+// A popup that a listener or the caller opens in the same frame keeps the scene dimmed: fading the effect
+// out and in again would show the scene bare for a frame or two between the two popups.
+Routine PopupSystem::UndimAtEndOfFrame() {
+  co_await EndOfFrame();
+  if (!TopIsShown()) bgEffect->SetActive(false);
+}
+
+bool PopupSystem::TopIsShown() const {
+  if (!IsShowingPopup()) return false;
+  const PopupInfo& top = popupInfoStack.back();
+  return top.instance && !top.hidden && top.instance->node().IsActive();
 }
 
 void PopupSystem::ClosePopup(PopupBase& popup, bool forceDestroying) {

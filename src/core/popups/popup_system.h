@@ -84,6 +84,8 @@ class PopupSystem : public SingletonComponent<PopupSystem> {
  private:
   void Reveal(PopupBase& popup);
   void ResumeTop();
+  Routine UndimAtEndOfFrame();
+  bool TopIsShown() const;
   void EmptyStack();
   void PlaceBlocker();
   PopupInfo* Find(const PopupBase& popup);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +19,27 @@ namespace {
 Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.min, b.min);
   return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+/// What a component is to the drawing.
+enum class Role { None, Drawable, Canvas, Group, Mask, RectMask };
+
+Role FindRole(const Component& component) {
+  if (dynamic_cast<const Drawable*>(&component)) return Role::Drawable;
+  if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
+  if (dynamic_cast<const CanvasGroup*>(&component)) return Role::Group;
+  if (dynamic_cast<const Mask*>(&component)) return Role::Mask;
+  if (dynamic_cast<const RectMask*>(&component)) return Role::RectMask;
+  return Role::None;
+}
+
+/// The same, found once for each class: asking every component of every node each frame is the most of
+/// the walk.
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> known;
+  const auto [found, added] = known.try_emplace(&typeid(component), Role::None);
+  if (added) found->second = FindRole(component);
+  return found->second;
 }
 
 /// Walks the active nodes, handing each what it inherits from those above.
@@ -83,14 +106,15 @@ class Collector {
     drawablesOfNode_.clear();
     for (const auto& owned : node.Components()) {
       Component* component = owned.get();
-      if (auto* drawable = dynamic_cast<Drawable*>(component)) {
-        if (drawable->IsEnabled()) drawablesOfNode_.push_back(drawable);
-      } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-        parts.canvas = canvas;
-      } else if (component->IsEnabled()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) parts.group = group;
-        if (auto* mask = dynamic_cast<Mask*>(component)) parts.mask = mask;
-        if (auto* rectMask = dynamic_cast<RectMask*>(component)) parts.rectMask = rectMask;
+      const Role role = RoleOf(*component);
+      if (role == Role::Drawable) {
+        if (component->IsEnabled()) drawablesOfNode_.push_back(static_cast<Drawable*>(component));
+      } else if (role == Role::Canvas) {
+        parts.canvas = static_cast<Canvas*>(component);
+      } else if (role != Role::None && component->IsEnabled()) {
+        if (role == Role::Group) parts.group = static_cast<const CanvasGroup*>(component);
+        if (role == Role::Mask) parts.mask = static_cast<const Mask*>(component);
+        if (role == Role::RectMask) parts.rectMask = static_cast<const RectMask*>(component);
       }
     }
     return parts;

@@ -3,6 +3,7 @@
 #include "engine/render/pass_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/shading.h"
+#include "engine/scene/world.h"
 #include "platform/window.h"
 
 namespace tavik {
@@ -10,6 +11,10 @@ namespace {
 
 /// Shows beside the screen in a window of another shape.
 constexpr Pixel kLetterbox{38, 24, 20, 255};
+
+/// How long a scene has been shown when what it draws is taken for all it needs: by then, what it opens as
+/// it starts is on the screen.
+constexpr double kSceneSettleSeconds = 0.5;
 
 GpuPass PassOver(GpuTexture& target) {
   const PixelSize size = target.Size();
@@ -34,6 +39,7 @@ void Renderer::DrawFrame(GpuTexture* target) {
   const PixelSize size = window_.Size();
   const PixelRect viewport = Screen::Viewport(size);
   textures_.BeginFrame(viewport.height / kScreenSize.y);
+  FollowScene();
   drawCalls_ = 0;
 
   const std::vector<DrawItem> items = DrawOrder();
@@ -47,6 +53,20 @@ void Renderer::DrawFrame(GpuTexture* target) {
   }
   DrawPass({.target = target, .targetSize = size, .viewport = viewport, .clear = kLetterbox}, onScreen,
            items);
+  textures_.EndFrame();
+}
+
+/// Lets the textures of the scenes that went before go, once the world's scene has settled.
+void Renderer::FollowScene() {
+  const World& world = World::Get();
+  if (world.SceneLoads() != sceneLoads_) {
+    sceneLoads_ = world.SceneLoads();
+    sceneSettled_ = false;
+  }
+  if (!sceneSettled_ && Time::SinceSceneLoad() >= kSceneSettleSeconds) {
+    sceneSettled_ = true;
+    textures_.DropUnshown();
+  }
 }
 
 void Renderer::DrawPass(const GpuPass& pass, std::span<Camera* const> cameras,

@@ -12,6 +12,7 @@ namespace tavik {
 class Window;
 
 /// Draws the world as it stands. It asks the window for its GPU at the first picture, and must go before it.
+/// Once a new scene has settled, the textures that only the scenes before it drew are let go.
 class Renderer {
  public:
   explicit Renderer(Window& window) : window_(window) {}
@@ -27,6 +28,7 @@ class Renderer {
 
  private:
   void DrawFrame(GpuTexture* target);
+  void FollowScene();
   void DrawPass(const GpuPass& pass, std::span<Camera* const> cameras, std::span<const DrawItem> items);
   GpuTexture* Resolve(Texture* texture);
   void RunBlit(const RenderTexture::PendingBlit& blit, GpuTexture& target);
@@ -35,6 +37,8 @@ class Renderer {
   TextureCache textures_;
   Batcher batcher_;
   int drawCalls_ = 0;
+  long long sceneLoads_ = 0;  // Of the world, when the renderer last looked.
+  bool sceneSettled_ = true;
 };
 
 }  // namespace tavik

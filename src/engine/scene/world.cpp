@@ -53,6 +53,7 @@ void World::LoadSceneNow(std::string name) {
   sceneRoot_->Dismantle();
   sceneRoot_ = std::make_unique<Node>();
   sceneName_ = std::move(name);
+  ++sceneLoads_;
   Time::sceneLoadedAt_ = Time::now_;
 
   sceneRoot_->Hold(true);

@@ -39,6 +39,8 @@ class World {
 
   bool IsLoading() const { return nextScene_.has_value(); }
   const std::string& SceneName() const { return sceneName_; }
+  /// How many scenes have been loaded, which tells a scene from the one before it of the same name.
+  long long SceneLoads() const { return sceneLoads_; }
 
   /// Raised while the old scene is still whole.
   Signal<> beforeSceneLoad;
@@ -86,6 +88,7 @@ class World {
   std::map<std::string, Template> scenes_;
   std::string sceneName_;
   std::optional<std::string> nextScene_;
+  long long sceneLoads_ = 0;
   std::unique_ptr<Node> keptRoot_ = std::make_unique<Node>();
   std::unique_ptr<Node> sceneRoot_ = std::make_unique<Node>();
 

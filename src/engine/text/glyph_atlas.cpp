@@ -8,7 +8,10 @@
 namespace tavik {
 namespace {
 
-constexpr int kSide = 2048;
+// The first atlas holds the glyphs of many screens; one that runs full is followed by a larger one. Each
+// is kept twice, here and by the GPU.
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;
 constexpr int kMargin = 1;  // Clear pixels around a glyph, into which its edge is filtered.
 
 std::unique_ptr<GlyphAtlas> current;
@@ -16,7 +19,7 @@ std::unique_ptr<GlyphAtlas> previous;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : PictureTexture(Picture({kSide, kSide})) {}
+GlyphAtlas::GlyphAtlas(int side) : PictureTexture(Picture({side, side})) {}
 
 GlyphAtlas& GlyphAtlas::Current() {
   if (!current) StartAfresh();
@@ -24,7 +27,8 @@ GlyphAtlas& GlyphAtlas::Current() {
 }
 
 void GlyphAtlas::StartAfresh() {
-  previous = std::exchange(current, std::make_unique<GlyphAtlas>());
+  const int side = current ? std::min(current->Size().width * 2, kLargestSide) : kFirstSide;
+  previous = std::exchange(current, std::make_unique<GlyphAtlas>(side));
 }
 
 std::optional<AtlasGlyph> GlyphAtlas::Get(const GlyphKey& key) {
@@ -47,8 +51,9 @@ std::optional<AtlasGlyph> GlyphAtlas::Get(const GlyphKey& key) {
 }
 
 std::optional<PixelRect> GlyphAtlas::Reserve(int width, int height) {
-  if (shelf_.width + width > kSide) shelf_ = {.y = shelf_.y + shelf_.height};
-  if (width > kSide || shelf_.y + height > kSide) return std::nullopt;
+  const int side = Size().width;
+  if (shelf_.width + width > side) shelf_ = {.y = shelf_.y + shelf_.height};
+  if (width > side || shelf_.y + height > side) return std::nullopt;
 
   const PixelRect area{shelf_.width, shelf_.y, width, height};
   shelf_.width += width;

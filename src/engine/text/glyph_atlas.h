@@ -24,11 +24,11 @@ struct AtlasGlyph {
   Rect uv;
 };
 
-/// One texture that fills with glyphs as they are drawn. When it is full a new one takes its place, and
-/// labels move over as they are next drawn, so that the memory for glyphs is bounded.
+/// One texture that fills with glyphs as they are drawn. When it is full a new one takes its place, larger
+/// up to a bound, and labels move over as they are next drawn, so that the memory for glyphs is bounded.
 class GlyphAtlas : public PictureTexture {
  public:
-  GlyphAtlas();
+  explicit GlyphAtlas(int side);
 
   static GlyphAtlas& Current();
 

@@ -141,9 +141,11 @@ class GlGpu : public Gpu {
     Clear(pass, batches);
 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const GpuState* previous = nullptr;
     for (const GpuBatch& batch : batches) {
-      Apply(batch.state, pass);
+      Apply(batch.state, previous, pass);
       glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+      previous = &batch.state;
     }
   }
 
@@ -163,21 +165,32 @@ class GlGpu : public Gpu {
     glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex), start);
   }
 
-  void Apply(const GpuState& state, const GpuPass& pass) {
-    const GlProgram& program = programs.try_emplace(state.program, state.program).first->second;
-    program.Use(state, pass.target != nullptr);
+  // Sets what differs from the state of the batch before, in the same pass, or all when there is none.
+  void Apply(const GpuState& state, const GpuState* previous, const GpuPass& pass) {
+    GlProgram& program = programs.try_emplace(state.program, state.program).first->second;
+    if (!previous || previous->program != state.program) {
+      program.Use(state, pass.target != nullptr);
+    } else {
+      program.SetUniforms(state, pass.target != nullptr);
+    }
 
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.secondTexture));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.texture));
+    if (!previous || previous->secondTexture != state.secondTexture) {
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.secondTexture));
+      glActiveTexture(GL_TEXTURE0);
+    }
+    if (!previous || previous->texture != state.texture) {
+      glBindTexture(GL_TEXTURE_2D, GlTexture::NameOf(state.texture));
+    }
 
-    SetEnabled(GL_BLEND, state.blend);
-    ApplyStencil(state.stencil);
-    SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
-    if (state.scissor) {
-      const PixelRect scissor = ToGl(*state.scissor, pass);
-      glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+    if (!previous || previous->blend != state.blend) SetEnabled(GL_BLEND, state.blend);
+    if (!previous || previous->stencil != state.stencil) ApplyStencil(state.stencil);
+    if (!previous || previous->scissor != state.scissor) {
+      SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
+      if (state.scissor) {
+        const PixelRect scissor = ToGl(*state.scissor, pass);
+        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+      }
     }
   }
 

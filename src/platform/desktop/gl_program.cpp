@@ -115,10 +115,21 @@ GlProgram::~GlProgram() {
   glDeleteProgram(program);
 }
 
-void GlProgram::Use(const GpuState& state, bool upsideDown) const {
+void GlProgram::Use(const GpuState& state, bool upsideDown) {
   glUseProgram(program);
-  glUniform1f(upLocation, upsideDown ? -1.0f : 1.0f);
-  glUniform4fv(parametersLocation, static_cast<GLsizei>(state.parameters.size()), state.parameters[0].data());
+  SetUniforms(state, upsideDown);
+}
+
+void GlProgram::SetUniforms(const GpuState& state, bool upsideDown) {
+  const float up = upsideDown ? -1.0f : 1.0f;
+  if (up != up_) {
+    up_ = up;
+    glUniform1f(upLocation, up);
+  }
+  if (state.parameters != parameters_) {
+    parameters_ = state.parameters;
+    glUniform4fv(parametersLocation, static_cast<GLsizei>(parameters_.size()), parameters_[0].data());
+  }
 }
 
 }  // namespace tavik

@@ -8,6 +8,7 @@
 #include "core/store/data_manager.h"
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_group.h"
 #include "levelflow/map/panel_box_bonus.h"
 #include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
@@ -18,6 +19,7 @@
 #include "levelflow/older/panel_pause.h"
 #include "levelflow/older/panel_rate.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levelflow/hanging_window.h"
 #include "scenes/levelflow/older_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
 
@@ -31,6 +33,11 @@ using namespace OlderTexts;
 const std::array<std::string, 12> kNativeNames = {"English",  "Español",  "Português", "العربية",
                                                   "Français", "日本語",   "Deutsch",   "한국어",
                                                   "हिन्दी",    "繁體中文", "Русский",   "Italiano"};
+
+// The flag of each language, in the flag order.
+constexpr std::array<std::string_view, 12> kFlagArt = {
+    "flags/english", "flags/spanish", "flags/portuguese", "flags/arabic",  "flags/french",  "flags/japanese",
+    "flags/german",  "flags/korean",  "flags/hindi",      "flags/chinese", "flags/russian", "flags/italian"};
 
 // The older order's index of each flag.
 int OlderIndexOfFlag(int flag) {
@@ -112,6 +119,8 @@ void BuildLevelPanel(Node& panelManager, PanelType type) {
 
 // The pause panel.
 
+constexpr float kPauseFloor = 64;  // from the lowest shown button to the window's bottom edge
+
 Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& glyph,
                    const LanguageTexts& caption, float y, Ref<Node>& on, Ref<Node>& off) {
   Node& row = Kit::AddBox(parent, name, {0, y}, {460, 90});
@@ -121,6 +130,34 @@ Node& AddSwitchRow(Node& parent, const std::string& name, const std::string& gly
   on = Kit::AddImage(row, "On", "ui/switch_on", {150, 0}).node();
   off = Kit::AddImage(row, "Off", "ui/switch_off", {150, 0}).node();
   return row;
+}
+
+/// The flag of the language in use, at the left of the language button, with the caption beside it.
+void AddFlag(Button& language, PanelPause& panel) {
+  constexpr float kFlagSize = 64;
+  constexpr float kFlagX = -78;
+  Node& caption = *language.node().Find("Caption");
+  caption.SetLocalPosition(caption.LocalPosition() + Vec3(kFlagSize / 2 + 4, 0, 0));
+  caption.SetSize(caption.Size() - Vec2(kFlagSize + 12, 0));
+  panel.languageImag =
+      Kit::AddImage(language.node(), "Flag", std::string(kFlagArt[0]), {kFlagX, 4}, Vec2(kFlagSize));
+  for (std::size_t flag = 0; flag < kFlagArt.size(); ++flag) {
+    panel.languageSprite[flag] = Sprites::Get(kFlagArt[flag]);
+  }
+}
+
+/// A column under Resume that closes up around what it shows.
+Node& AddWays(Node& window) {
+  constexpr float kTop = -102;  // Resume's bottom edge
+  constexpr float kSpacing = 16;
+  Node& ways = Kit::AddBox(window, "Ways", {0, kTop}, {400, 0});
+  ways.SetPivot({0.5f, 1});
+  auto& column = ways.Add<LayoutGroup>(LayoutGroup::Kind::Column);
+  column.spacing = {0, kSpacing};
+  column.padding.top = kSpacing;
+  column.childAlignment = ChildAlignment::Top;
+  column.fitHeight = true;
+  return ways;
 }
 
 void BuildPause(Node& panelManager) {
@@ -141,50 +178,50 @@ void BuildPause(Node& panelManager) {
   help.onClick.Connect(&panel, [&panel] { panel.HelpHints(); });
   Button& language = AddLanguageButton(window.node, "Language", kLanguage, Tone::Blue, {135, 70}, {250, 96});
   language.onClick.Connect(&panel, [&panel] { panel.Language(); });
-  Node& flag = Kit::AddImage(language.node(), "Flag", "ui/round_cream", {100, 36}, {54, 54}).node();
-  panel.languageImag = flag.Get<Image>();
-  for (const Sprite*& each : panel.languageSprite) each = Sprites::Get("ui/round_cream");
-  Kit::AddImage(flag, "Globe", "ui/glyph_language", {0, 1}, {36, 36}).color = Kit::kBrown;
+  AddFlag(language, panel);
 
   Button& resume = Kit::AddButton(window.node, "Resume", "", Tone::Green, {0, -50}, {400, 104});
   resume.onClick.Connect(&panel, [&panel] { panel.Resume(); });
   panel.buttonResume = resume.node();
   Text& resumeCaption = *resume.node().Find("Caption")->Get<Text>();
   Localize(resumeCaption, kResume);
+
+  // Under Resume, the caption and the way out of the screen shown, then more games: each is there or not.
+  Node& ways = AddWays(window.node);
   const auto addBackCaption = [&](const std::string& name, const LanguageTexts& texts) -> Node& {
-    Text& caption = Kit::AddLabel(window.node, name, texts[0], {0, -118}, {400, 30}, 24);
+    Text& caption = Kit::AddLabel(ways, name, texts[0], {}, {400, 40}, 24);
     return Localize(caption, texts).node();
   };
   panel.backToMap = addBackCaption("BackToMap", kBackToMap);
   panel.backToGame = addBackCaption("BackToGame", kBackToGame);
   panel.backToMain = addBackCaption("BackToMain", kBackToMain);
 
-  Button& home = AddLanguageButton(window.node, "MainMenu", kHome, Tone::Orange, {0, -190}, {400, 100});
+  Button& home = AddLanguageButton(ways, "MainMenu", kHome, Tone::Orange, {}, {400, 100});
   home.onClick.Connect(&panel, [&panel] { panel.MainMenu(); });
   panel.buttonMainMenu = home.node();
-  Button& quitLevel =
-      AddLanguageButton(window.node, "QuitLevel", kQuitLevel, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitLevel = AddLanguageButton(ways, "QuitLevel", kQuitLevel, Tone::Rose, {}, {400, 100});
   quitLevel.onClick.Connect(&panel, [&panel] { panel.QiutLevel(); });
   panel.buttonQiutLevel = quitLevel.node();
-  Button& quitGame = AddLanguageButton(window.node, "QuitGame", kQuitGame, Tone::Rose, {0, -190}, {400, 100});
+  Button& quitGame = AddLanguageButton(ways, "QuitGame", kQuitGame, Tone::Rose, {}, {400, 100});
   quitGame.onClick.Connect(&panel, [&panel] { panel.QiutGame(); });
   panel.buttonQiutGame = quitGame.node();
 
-  Button& more = AddLanguageButton(window.node, "MoreGame", kMoreGames, Tone::Blue, {0, -310}, {300, 84});
+  Button& more = AddLanguageButton(ways, "MoreGame", kMoreGames, Tone::Blue, {}, {300, 84});
   more.onClick.Connect(&panel, [&panel] { panel.MoreGame(); });
   panel.buttonMoreGame = more.node();
   panel.moreGameText = Kit::AddBadge(more.node(), "0", {140, 34});
   panel.moreGameGo = *panel.moreGameText->node().Parent();
 
-  Node& ad = Kit::AddImage(window.node, "HouseAd", "ui/inset", {0, -420}, {240, 120}).node();
+  Node& ad = Kit::AddImage(ways, "HouseAd", "ui/inset", {}, {240, 120}).node();
   panel.AdGo = ad;
   panel.adImage = Kit::AddImage(ad, "Picture", "ui/inset", {}, {220, 100});
   ad.Add<Button>().onClick.Connect(&panel, [&panel] { panel.OpenAD(); });
   ad.SetActive(false);
 
-  panel.button = {sound,         music,       help.node(),      language.node(),
-                  resume.node(), home.node(), quitLevel.node(), quitGame.node(),
-                  more.node()};
+  panel.button = {sound, music, help.node(), language.node(), resume.node(), ways};
+
+  // The ways out and the more-games button come and go with the screen and the levels won.
+  HangingWindow::Hang(window.node, kPauseFloor);
 }
 
 // The help pages.
@@ -265,11 +302,12 @@ void BuildLanguage(Node& panelManager) {
   for (int flag = 0; flag < 12; ++flag) {
     const int column = flag % 2;
     const int row = flag / 2;
-    const Vec2 at{-140.0f + 280 * static_cast<float>(column), 250 - 92.0f * static_cast<float>(row)};
-    Image& tile = Kit::AddImage(window.node, fmt::format("Flag{}", flag), "ui/tile", at, {260, 80});
-    Text& name = Kit::AddLabel(tile.node(), "Name", kNativeNames[flag], {-16, 2}, {190, 50}, 32);
+    const Vec2 at{-144.0f + 288 * static_cast<float>(column), 250 - 92.0f * static_cast<float>(row)};
+    Image& tile = Kit::AddImage(window.node, fmt::format("Flag{}", flag), "ui/tile", at, {276, 84});
+    Kit::AddImage(tile.node(), "Picture", std::string(kFlagArt[flag]), {-98, 1}, {62, 62});
+    Text& name = Kit::AddLabel(tile.node(), "Name", kNativeNames[flag], {12, 2}, {140, 50}, 30);
     name.font = Language::DefaultFonts()[OlderIndexOfFlag(flag)];
-    panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {100, 0}, {50, 50}).node();
+    panel.mark[flag] = Kit::AddImage(tile.node(), "Tick", "ui/tick", {110, 0}, {46, 46}).node();
     tile.node().Add<Button>().onClick.Connect(&panel, [&panel, flag] { panel.Change(flag); });
   }
   Button& done = AddLanguageButton(window.node, "Done", kDone, Tone::Green, {0, -330}, {300, 104});
