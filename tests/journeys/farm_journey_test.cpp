@@ -165,7 +165,8 @@ TEST_F(FarmJourney, TheMapsFarmButtonShowsItsLockUntilLevelEightAndOpensAfter) {
   const Node* lock = World::Get().Find("/Scene/LevelScene/Farm/Lock");
   ASSERT_TRUE(lock);
   EXPECT_TRUE(lock->IsActive());
-  for (const Json& target : Do("targets").at("targets")) {
+  const Json targets = Do("targets").at("targets");
+  for (const Json& target : targets) {
     EXPECT_FALSE(target.at("path").get<std::string>().ends_with("LevelScene/Farm"))
         << "a locked farm takes taps";
   }
