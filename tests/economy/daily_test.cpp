@@ -4,6 +4,7 @@
 #include "economy/daily/popup_daily_bonus.h"
 #include "economy/reward/popup_reward.h"
 #include "economy_test.h"
+#include "engine/render/mesh.h"
 
 namespace tavik {
 namespace {
@@ -46,6 +47,26 @@ class DailyBonus : public EconomyTest {
     }
   }
 };
+
+Rect BoxOf(const Node& node) {
+  return TransformedBounds(node.LocalRect(), node.WorldMatrix());
+}
+
+TEST_F(DailyBonus, EachDaysVideoButtonLiesClearOfEveryTile) {
+  AtHome();
+  Open("PopupDailyBonus");
+  const Ref<PopupDailyBonus> popup = Top<PopupDailyBonus>();
+  ASSERT_TRUE(popup);
+  const Node& days = *popup->packTransform;
+  for (int day = 1; day <= 7; ++day) {
+    const Node* twice = days.Find("Day" + std::to_string(day) + "/Current/Twice");
+    ASSERT_TRUE(twice) << day;
+    for (int other = 1; other <= 7; ++other) {
+      const Node& tile = *days.Find("Day" + std::to_string(other));
+      EXPECT_FALSE(BoxOf(*twice).Overlaps(BoxOf(tile))) << "the x2 of day " << day << " over day " << other;
+    }
+  }
+}
 
 TEST_F(DailyBonus, EachDayGrantsItsGiftOnceOrTwiceAfterAVideo) {
   const std::vector<DayCase> cases = {

@@ -3,6 +3,7 @@
 
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
+#include "engine/render/mesh.h"
 #include "levelflow/farm/feed_controller.h"
 #include "play/game_manager.h"
 #include "support/journey_test.h"
@@ -11,6 +12,16 @@ namespace tavik {
 namespace {
 
 constexpr int kProductionSeconds = 150 * 60;
+
+/// The screen box of a node and all that it draws beneath it.
+Rect BoxOf(const Node& node) {
+  Rect box = TransformedBounds(node.LocalRect(), node.WorldMatrix());
+  for (const auto& child : node.Children()) {
+    const Rect inner = BoxOf(*child);
+    box = {glm::min(box.min, inner.min), glm::max(box.max, inner.max)};
+  }
+  return box;
+}
 
 class FarmJourney : public JourneyTest {
  protected:
@@ -145,6 +156,42 @@ TEST_F(FarmJourney, LockedKindsOpenNoPanelAndTheirFoodSellsNothing) {
   TapOn("Animals/Animal1");
   Wait(1);
   EXPECT_EQ(Panels(), std::vector<std::string>{"Animal"});
+}
+
+TEST_F(FarmJourney, TheMapsFarmButtonShowsItsLockUntilLevelEightAndOpensAfter) {
+  BootToHome();
+  Do("group Level");
+  Wait(1);
+  const Node* lock = World::Get().Find("/Scene/LevelScene/Farm/Lock");
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(lock->IsActive());
+  const Json targets = Do("targets").at("targets");
+  for (const Json& target : targets) {
+    EXPECT_FALSE(target.at("path").get<std::string>().ends_with("LevelScene/Farm"))
+        << "a locked farm takes taps";
+  }
+
+  Do("pref StageLock8 1");
+  Do("group Main");
+  Do("group Level");
+  Wait(1);
+  EXPECT_FALSE(lock->IsActive());
+  TapOn("LevelScene/Farm");
+  Wait(1);
+  EXPECT_EQ(Do("state").at("group"), "Feed");
+}
+
+TEST_F(FarmJourney, TheCountersAtTheTopStandApart) {
+  OpenFarm(100);
+  const Node* top = World::Get().Find("/Scene/FeedScene/Top");
+  ASSERT_TRUE(top);
+  const std::vector<std::string> row = {"Back", "Capacity", "Sliver", "Coins"};
+  for (size_t left = 0; left + 1 < row.size(); ++left) {
+    const Rect a = BoxOf(*top->Find(row[left]));
+    const Rect b = BoxOf(*top->Find(row[left + 1]));
+    EXPECT_LT(a.max.x, b.min.x) << row[left] << " touches " << row[left + 1];
+  }
+  EXPECT_LE(BoxOf(*top->Find("Coins")).max.x, kScreenSize.x);
 }
 
 }  // namespace

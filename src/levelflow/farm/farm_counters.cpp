@@ -73,6 +73,7 @@ void FeedIcon::OnEnable() {
   const bool open = DataManager::isTest || !DataManager::GetStageStatus(kFarmLevel);
   if (image) image->SetEnabled(open);
   if (button) button->interactable = open;
+  if (lockSign) lockSign->SetActive(!open);
   if (icons) icons->SetAnchoredPosition(open ? kIconsWithFarm : kIconsWithoutFarm);
 }
 

@@ -50,7 +50,8 @@ class BackLevel : public Component {
   void BackToLevelScene();
 };
 
-/// The farm button of the level map, there once level 8 is open.
+/// The farm button of the level map, there once level 8 is open. Until then its face and its button are
+/// off, and its lock sign says why a tap does nothing.
 class FeedIcon : public Component {
  public:
   static constexpr int kFarmLevel = 8;
@@ -60,6 +61,7 @@ class FeedIcon : public Component {
   Ref<Node> icons;
   Ref<Node> icon;
   Ref<Node> mask;
+  Ref<Node> lockSign;  ///< Shown exactly while the farm is still locked.
 
   void OnEnable() override;
 

@@ -11,6 +11,10 @@ namespace {
 
 constexpr Vec2 kDaySize = {132, 170};
 constexpr Vec2 kLastDaySize = {270, 170};
+// The video button hangs just below the current day's tile, clear of it and of the row beneath.
+constexpr Vec2 kTwiceSize = {132, 66};
+constexpr float kTwiceGap = 4;
+constexpr float kTopRowY = 145, kBottomRowY = -130;
 
 const char* PictureOf(const DailyGift& gift) {
   if (gift.goods.size() > 1) return "shop/chest";
@@ -62,7 +66,8 @@ void AddDay(Node& parent, int day, Vec2 at) {
       0.7f;
   pack.claimedObject = claimed;
 
-  Button& twice = Kit::AddButton(select, "Twice", "x2", Kit::Tone::Blue, {0, -104}, {132, 66});
+  const float twiceY = -(size.y + kTwiceSize.y) / 2 - kTwiceGap;
+  Button& twice = Kit::AddButton(select, "Twice", "x2", Kit::Tone::Blue, {0, twiceY}, kTwiceSize);
   Kit::AddImage(twice.node(), "Video", "ui/video", {-38, 4}, {40, 40}).preserveAspect = true;
   twice.node().GetInChildren<Text>()->node().SetLocalPosition(20, 4);
   pack.x2RewardButton = twice;
@@ -80,10 +85,10 @@ void BuildDailyBonus(Node& node) {
   Kit::AddImage(window.node, "Gift", "ui/gift", {0, 292}, {140, 140});
 
   Node& days = Kit::AddBox(window.node, "Days", {0, -80}, {600, 520});
-  for (int day = 0; day < 4; ++day) AddDay(days, day, {-213.0f + 142 * day, 120});
+  for (int day = 0; day < 4; ++day) AddDay(days, day, {-213.0f + 142 * day, kTopRowY});
   for (int day = 4; day < 7; ++day) {
     const float x = day < 6 ? -213.0f + 142 * (day - 4) : 142.0f;
-    AddDay(days, day, {x, -125});
+    AddDay(days, day, {x, kBottomRowY});
   }
   popup.packTransform = days;
 
@@ -91,7 +96,7 @@ void BuildDailyBonus(Node& node) {
                                   Kit::Tone::Green);
   popup.rewardAvailable = waiting.node();
   popup.nextRewardTime = Kit::AddLabel(window.node, "NextGift", "", {0, 185}, {500, 50}, 36);
-  Kit::AddLabel(window.node, "Hint", "A new gift every day. A video doubles it.", {0, -385}, {560, 40}, 24)
+  Kit::AddLabel(window.node, "Hint", "A new gift every day. A video doubles it.", {0, -395}, {560, 40}, 24)
       .color.a = 0.7f;
 }
 

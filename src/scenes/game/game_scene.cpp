@@ -56,6 +56,7 @@ void BuildGameScene(Node& root) {
   auto& feedIcon = farmButton.Add<FeedIcon>();
   feedIcon.image = farmButton.Get<Image>();
   feedIcon.button = farmButton.Get<Button>();
+  feedIcon.lockSign = farmButton.Find("Lock");
 
   Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
   panels.Add<PanelManager>();

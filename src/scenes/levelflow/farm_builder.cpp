@@ -20,6 +20,10 @@ namespace {
 constexpr Vec2 kPastureAt{0, -40};
 constexpr float kPastureScale = 1.4f;
 constexpr float kTopRow = 585;
+// The three counters are drawn a little smaller than the kit's, so that they fit beside the back button
+// with room between them; the coins have no plus button and so sit furthest right.
+constexpr float kCounterScale = 0.88f;
+constexpr float kCapacityX = -150, kSilverX = 60, kCoinsX = 264;
 constexpr Vec2 kBoardAt{0, -452}, kBoardSize{704, 196};
 constexpr float kTileStep = 96, kTileSize = 88;
 constexpr Vec2 kTabsAt{0, -322};
@@ -80,21 +84,24 @@ void AddTopBar(Node& canvas) {
     back.BackToLevelScene();
   });
 
-  Text& animals = Kit::AddCounter(bar, "Capacity", "farm/portrait_3", {-148, kTopRow});
+  Text& animals = Kit::AddCounter(bar, "Capacity", "farm/portrait_3", {kCapacityX, kTopRow});
+  animals.node().Parent()->SetLocalScale(kCounterScale);
   auto& capacity = animals.node().Parent()->Add<Capacity>();
   capacity.capacityText = animals;
   Button* addRoom = nullptr;
   AddPlus(*animals.node().Parent(), addRoom);
   addRoom->onClick.Connect(&capacity, [&capacity] { capacity.Add(); });
 
-  Text& silver = Kit::AddCounter(bar, "Sliver", "farm/silver", {52, kTopRow});
+  Text& silver = Kit::AddCounter(bar, "Sliver", "farm/silver", {kSilverX, kTopRow});
+  silver.node().Parent()->SetLocalScale(kCounterScale);
   auto& purse = silver.node().Parent()->Add<Sliver>();
   purse.sliverText = silver;
   Button* addSilver = nullptr;
   AddPlus(*silver.node().Parent(), addSilver);
   addSilver->onClick.Connect(&purse, [&purse] { purse.ButtonAdd(); });
 
-  Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {256, kTopRow});
+  Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {kCoinsX, kTopRow});
+  coins.node().Parent()->SetLocalScale(kCounterScale);
   coins.node().Parent()->Add<FarmCoins>().coinText = coins;
 }
 

@@ -241,6 +241,9 @@ void AddOfferBadges(Node& canvas) {
   sale.Add<Button>().onClick.Connect(&badge, [&badge] { badge.Enter(); });
 }
 
+/// The lock sign on the barn's corner, as on a locked shop tile.
+constexpr Vec2 kFarmLockAt{28, -22}, kFarmLockSize{40, 44};
+
 /// The farm button at the foot of the map. It opens the farm, once the scene has one.
 Node& AddFarmButton(Node& canvas) {
   Node& face = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {0, 0}, {80, 200});
@@ -248,6 +251,7 @@ Node& AddFarmButton(Node& canvas) {
   OlderPanelKit::Localize(Kit::AddHeading(face, "Caption", "", {0, -58}, {150, 34}, 24, Kit::Tone::Green),
                           FarmTexts::kFarm);
   face.Find("Barn")->Add<ButtonAni>();
+  Kit::AddImage(face, "Lock", "ui/lock", kFarmLockAt, kFarmLockSize).node().SetActive(false);
   face.Add<Button>().onClick.Connect([] {
     AudioManager::Play_SFX(AudioClipId::Buttonclick);
     const Ref<SolitaireSceneManager>& switcher = SolitaireSceneManager::instance;
