@@ -1,4 +1,5 @@
 #include "engine/input/collider.h"
+#include "engine/input/picker.h"
 #include "engine/input_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -113,6 +114,21 @@ TEST_F(Rays, HitTheNearestFirstThenTheTopOneBySorting) {
   middle.SetEnabled(false);
   EXPECT_EQ(HitsAt({30, 0}), (std::vector<std::string>{"near", "high", "low"}));
   EXPECT_EQ(HitsAt({300, 0}), std::vector<std::string>{});
+}
+
+TEST_F(Rays, ThePickerTakesTheFirstHitEvenAmongCardsAlike) {
+  // Two alike at the same depth and sorting: the later lies on top.
+  AddCard("first twin", {0, 0, 0}, 2);
+  AddCard("second twin", {10, 0, 0}, 2);
+  AddCard("below", {30, 0, 0}, 1);
+  AddCard("nearer", {60, 0, -1}, 0);
+  const Picker picker;
+  for (const Vec2 point : {Vec2(5, 0), Vec2(-45, 0), Vec2(55, 0), Vec2(75, 0), Vec2(105, 0), Vec2(300, 0)}) {
+    const std::vector<std::string> hits = HitsAt(point);
+    const Node* picked = picker.At(point + kScreenSize / 2.0f).node;
+    EXPECT_EQ(picked ? picked->name : "", hits.empty() ? "" : hits.front()) << "at " << point.x;
+  }
+  EXPECT_EQ(HitsAt({5, 0}).front(), "second twin");
 }
 
 TEST_F(Rays, ATapOnACardReachesTheTopOneOnly) {

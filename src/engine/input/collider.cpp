@@ -12,15 +12,6 @@ constexpr float kSmallestArea = 1e-12f;
 
 std::vector<Ref<Collider>> enabledColliders;
 
-Sorting SortingOf(const RaycastHit& hit) {
-  const auto* drawable = hit.collider->node().GetInChildren<Drawable>();
-  return drawable ? drawable->sorting : Sorting();
-}
-
-bool IsNearer(const RaycastHit& a, const RaycastHit& b) {
-  return a.point.z != b.point.z ? a.point.z < b.point.z : SortingOf(a) > SortingOf(b);
-}
-
 }  // namespace
 
 std::vector<Collider*> Collider::All() {
@@ -52,17 +43,62 @@ Rect PolygonCollider::LocalBounds() const {
 }
 
 std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
-  std::vector<RaycastHit> hits;
-  if (!Rect{Vec2(0), kScreenSize}.Contains(screenPoint)) return hits;
+  return ColliderSnapshot().Hits(screenPoint);
+}
 
+ColliderSnapshot::ColliderSnapshot() {
   for (Collider* collider : Collider::All()) {
-    const std::optional<Vec2> local = ScreenToLocal(collider->node(), screenPoint);
-    if (local && collider->Contains(*local))
-      hits.push_back({collider, collider->node().ToWorld({*local, 0})});
+    const Node& node = collider->node();
+    const Camera* camera = CameraOf(node);
+    if (!camera) continue;
+    const Mat4 toWorld = node.WorldMatrix();
+    const std::optional<glm::mat2> fromWorld = PlaneFromWorld(toWorld);
+    if (!fromWorld) continue;
+    const auto* drawable = node.GetInChildren<Drawable>();
+    colliders_.push_back({.collider = collider,
+                          .view = camera->View(),
+                          .fromWorld = *fromWorld,
+                          .origin = Vec2(toWorld[3]),
+                          .sorting = drawable ? drawable->sorting : Sorting()});
+  }
+}
+
+std::optional<ColliderSnapshot::Hit> ColliderSnapshot::HitOn(const Placed& placed, Vec2 screenPoint) {
+  const Vec2 world = placed.view.At(screenPoint / kScreenSize);
+  const Vec2 local = placed.fromWorld * (world - placed.origin);
+  if (!placed.collider->Contains(local)) return std::nullopt;
+  return Hit{&placed, placed.collider->node().ToWorld({local, 0})};
+}
+
+bool ColliderSnapshot::IsNearer(const Hit& a, const Hit& b) {
+  if (a.point.z != b.point.z) return a.point.z < b.point.z;
+  return a.placed->sorting > b.placed->sorting;
+}
+
+std::vector<RaycastHit> ColliderSnapshot::Hits(Vec2 screenPoint) const {
+  std::vector<Hit> hits;
+  if (!Rect{Vec2(0), kScreenSize}.Contains(screenPoint)) return {};
+  for (const Placed& placed : colliders_) {
+    if (const auto hit = HitOn(placed, screenPoint)) hits.push_back(*hit);
   }
   std::ranges::reverse(hits);  // Of two that are alike, the later lies on top.
   std::ranges::stable_sort(hits, IsNearer);
-  return hits;
+
+  std::vector<RaycastHit> answer;
+  answer.reserve(hits.size());
+  for (const Hit& hit : hits) answer.push_back({hit.placed->collider, hit.point});
+  return answer;
+}
+
+Collider* ColliderSnapshot::Nearest(Vec2 screenPoint) const {
+  if (!Rect{Vec2(0), kScreenSize}.Contains(screenPoint)) return nullptr;
+  // The last of those that none is nearer than, as the reversed stable sort of Hits puts it first.
+  std::optional<Hit> nearest;
+  for (const Placed& placed : colliders_) {
+    const auto hit = HitOn(placed, screenPoint);
+    if (hit && (!nearest || !IsNearer(*nearest, *hit))) nearest = hit;
+  }
+  return nearest ? nearest->placed->collider : nullptr;
 }
 
 Camera* CameraOf(const Node& node) {
@@ -71,9 +107,15 @@ Camera* CameraOf(const Node& node) {
 }
 
 std::optional<Vec2> PointOnPlane(const Mat4& nodeToWorld, Vec2 worldPoint) {
+  const std::optional<glm::mat2> fromWorld = PlaneFromWorld(nodeToWorld);
+  if (!fromWorld) return std::nullopt;
+  return *fromWorld * (worldPoint - Vec2(nodeToWorld[3]));
+}
+
+std::optional<glm::mat2> PlaneFromWorld(const Mat4& nodeToWorld) {
   const glm::mat2 axes(nodeToWorld);
   if (std::abs(glm::determinant(axes)) < kSmallestArea) return std::nullopt;
-  return glm::inverse(axes) * (worldPoint - Vec2(nodeToWorld[3]));
+  return glm::inverse(axes);
 }
 
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/input/collider.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/render/draw_order.h"
 
@@ -38,7 +41,26 @@ class Picker {
   std::optional<Vec2> PointThatHits(const Node& node) const;
 
  private:
-  std::vector<DrawItem> graphics_;  // Those that take presses, front to back.
+  /// A graphic that takes presses, with what finding it under a point needs worked out once.
+  struct Pressable {
+    DrawItem item;
+    Rect view;                           // of its camera, in the world
+    std::optional<glm::mat2> fromWorld;  // the inverse of its plane's axes; none when seen edge-on
+    Vec2 origin{0};                      // of its plane, in the world
+    Rect reach;                          // in the world, a little beyond its rectangle
+  };
+
+  static Pressable Placed(DrawItem item);
+  /// `At` for the whole pixels that probes try, each worked out once.
+  const Pick& AtPixel(Vec2 screenPoint) const;
+  /// The node above or at a pick's that takes presses, each worked out once.
+  Node* PressReceiver(Node* node) const;
+  const ColliderSnapshot& Colliders() const;
+
+  std::vector<Pressable> graphics_;  // Front to back.
+  mutable std::optional<ColliderSnapshot> colliders_;
+  mutable std::unordered_map<std::uint64_t, Pick> picks_;
+  mutable std::unordered_map<const Node*, Node*> receivers_;
 };
 
 /// The enabled handlers of a gesture on one node.
