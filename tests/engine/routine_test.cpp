@@ -54,6 +54,25 @@ TEST_F(RoutineTest, RunsToItsFirstWaitAtOnceAndWaitsForOthers) {
   EXPECT_FALSE(outer.IsRunning());
 }
 
+TEST_F(RoutineTest, TheSchedulerIsIdleUntilTheFirstWakingAndNeverWhileARoutineAsksEachFrame) {
+  const Scheduler& scheduler = World::Get().scheduler();
+  EXPECT_TRUE(scheduler.IsIdleFor(10));
+  host->StartRoutine(Inner());
+  EXPECT_TRUE(scheduler.IsIdleFor(0.15));
+  EXPECT_FALSE(scheduler.IsIdleFor(0.2));
+  Time::scale = 2;
+  EXPECT_FALSE(scheduler.IsIdleFor(0.15));  // in game time that is 0.3 s
+  Time::scale = 1;
+
+  host->StartRoutine(WaitReal());
+  EXPECT_FALSE(scheduler.IsIdleFor(0.1));
+  RunFrames(13);
+  EXPECT_TRUE(scheduler.IsIdleFor(10));
+
+  host->StartRoutine(Until([this] { return open; }));
+  EXPECT_FALSE(scheduler.IsIdleFor(0));
+}
+
 TEST_F(RoutineTest, MayDeactivateOrDestroyItsOwnNode) {
   host->Invoke(1, Note("too late"));
   host->StartRoutine(EndHost(false));

@@ -70,6 +70,21 @@ TEST_F(TweenTest, ASequencePlaysInOrderAndLoops) {
   EXPECT_EQ(log, (Log{"there", "there", "end"}));
 }
 
+TEST_F(TweenTest, ThePlayerIsIdleWhenNothingIsOnItsWayToAnEnd) {
+  TweenPlayer& tweens = World::Get().tweens();
+  Node& other = NewNode();
+  TweenScale(other, 2, 1).Loops(kForever, Loop::Yoyo);
+  TweenLocalMoveX(other, 3, 1).Hold();
+  EXPECT_TRUE(tweens.IsIdle());
+
+  Sequence(node).Append(TweenLocalMoveX(node, 10, 0.5f)).AppendInterval(0.5f);
+  EXPECT_FALSE(tweens.IsIdle());
+  RunFrames(59);
+  EXPECT_FALSE(tweens.IsIdle());
+  RunFrames(2);
+  EXPECT_TRUE(tweens.IsIdle());
+}
+
 TEST_F(TweenTest, EndsWithItsTargetOrOwnerAlsoFromItsOwnCallback) {
   Node& other = NewNode();
   TweenScale(node, 2, 1).OnUpdate([this] { node.Destroy(); }).OnComplete(Note("dead target"));

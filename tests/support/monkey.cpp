@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
@@ -14,7 +16,8 @@ constexpr int kLevelCount = 500;
 constexpr int kMostCoins = 100'000'000;
 constexpr int kMostFlowers = 1'000'000;
 constexpr int kMostLives = 100;
-constexpr double kLongestWait = 1.5;   // seconds after an action
+constexpr double kLongestWait = 1.5;  // seconds after an action
+constexpr double kFramesPerSecond = 60;
 constexpr double kDeadEndWait = 20;    // seconds of nothing to tap before back is tried
 constexpr int kLogLinesInAFault = 25;  // the actions before it that a fault shows
 constexpr int kMostNodes = 20'000;     // in the world at once; a level in play holds about 3 000
@@ -25,6 +28,13 @@ constexpr std::pair<Move, int> kShares[] = {
     {Move::Tap, 60},    {Move::Card, 14}, {Move::Drag, 6},  {Move::Back, 7}, {Move::Pause, 3},
     {Move::Network, 3}, {Move::Clock, 3}, {Move::Level, 2}, {Move::Home, 1}, {Move::Restart, 1},
 };
+
+/// Whether the game would change nothing in this many seconds but the time: no tween under way, no
+/// routine to wake, no scene to load. Frames that change nothing are not worth the wait.
+bool IsStillFor(double seconds) {
+  World& world = World::Get();
+  return !world.IsLoading() && world.tweens().IsIdle() && world.scheduler().IsIdleFor(seconds);
+}
 
 int NodesUnder(const Node& node) {
   int count = 1;
@@ -72,6 +82,16 @@ Monkey::Json Monkey::Do(const std::string& line) {
 
 void Monkey::Wait(double seconds) {
   Do(fmt::format("wait {:.2f}", seconds));
+}
+
+void Monkey::Settle(double seconds) {
+  const int frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+  int run = 0;
+  while (run < frames && !IsStillFor((frames - run) / kFramesPerSecond) && !driver_->engine().HasQuit()) {
+    driver_->RunFrames(1);
+    ++run;
+  }
+  log_.push_back(fmt::format("wait {:.2f}", run / kFramesPerSecond));
 }
 
 void Monkey::TapSomething() {
@@ -159,7 +179,7 @@ void Monkey::Act() {
       Restart();
       return;
   }
-  Wait(Chance() * kLongestWait);
+  Settle(Chance() * kLongestWait);
 }
 
 std::optional<std::string> Monkey::BalanceFault() const {

@@ -40,6 +40,8 @@ class Monkey {
   void Restart();
   Json Do(const std::string& line);
   void Wait(double seconds);
+  /// Waits up to this long, and no longer than the game keeps changing.
+  void Settle(double seconds);
 
   /// A fault in what the player holds, or nothing.
   std::optional<std::string> BalanceFault() const;

@@ -1,5 +1,7 @@
 #include "engine/routine/scheduler.h"
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 
 namespace tavik {
@@ -25,6 +27,15 @@ void Scheduler::WakeAtEndOfFrame(Task task) {
 void Scheduler::RunDue() {
   RunDue(gameTime_, Time::Now());
   RunDue(realTime_, Time::RealNow());
+}
+
+bool Scheduler::IsIdleFor(double seconds) const {
+  const auto wakesBefore = [](const Queue& queue, double time) {
+    return !queue.empty() && queue.begin()->first <= time + kRoundingSlack;
+  };
+  const double gameSeconds = seconds * std::max(Time::scale, 0.0f);
+  return endOfFrame_.empty() && !wakesBefore(gameTime_, Time::Now() + gameSeconds) &&
+         !wakesBefore(realTime_, Time::RealNow() + seconds);
 }
 
 void Scheduler::RunEndOfFrame() {

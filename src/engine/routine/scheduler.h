@@ -19,6 +19,8 @@ class Scheduler {
   void WakeAtEndOfFrame(Task task);
 
   void RunDue();
+  /// Whether no routine wakes within this many seconds of real time, nor within the game time they make.
+  bool IsIdleFor(double seconds) const;
   void RunEndOfFrame();
 
  private:

@@ -84,4 +84,10 @@ TweenPlayer::Tweens TweenPlayer::Of(const Object& target) const {
   return found;
 }
 
+bool TweenPlayer::IsIdle() const {
+  return std::ranges::none_of(tweens_, [](const auto& tween) {
+    return tween->IsActive() && !tween->held && !tween->nested && tween->loops != kForever;
+  });
+}
+
 }  // namespace tavik

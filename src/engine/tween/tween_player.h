@@ -62,6 +62,8 @@ class TweenPlayer {
 
   /// The active tweens of a target, leaving out those inside sequences.
   Tweens Of(const Object& target) const;
+  /// Whether no tween is on its way to an end: those held and those that loop for ever do not count.
+  bool IsIdle() const;
 
  private:
   Tweens tweens_;
