@@ -113,6 +113,8 @@ TEST_F(OlderWheelTaps, APaidStopTakesItsPriceOrOpensTheCoinShop) {
   Do("panel Spin");
   Wait(1);
   ASSERT_TRUE(spin_->textStopGold->IsActive());
+  EXPECT_EQ(spin_->textStopGold->Find("Price")->Get<Text>()->GetText(),
+            std::to_string(DataManager::spinPrice));
   TapOn(kStop);
   Wait(1);
   EXPECT_EQ(Panels(), (Names{"Spin", "GoldShop"}));

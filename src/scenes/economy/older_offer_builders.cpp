@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/panels/panel_type.h"
+#include "core/store/data_manager.h"
 #include "economy/older/offer_texts.h"
 #include "economy/older/older_offers.h"
 #include "economy/older/panel_spin.h"
@@ -225,7 +226,8 @@ void BuildSpin(Node& manager) {
                       .node();
   Node& paid = Kit::AddBox(stop.node(), "Paid", {0, 4}, {250, 80});
   Kit::AddImage(paid, "Coin", "ui/coin", {-60, 0}, {56, 56});
-  Kit::AddHeading(paid, "Price", fmt::format("{}", 8), {30, 0}, {120, 64}, 48, Kit::Tone::Green);
+  Kit::AddHeading(paid, "Price", std::to_string(DataManager::spinPrice), {30, 0}, {120, 64}, 48,
+                  Kit::Tone::Green);
   spin.textStopGold = paid;
   spin.textPlayOn =
       Localize(Kit::AddHeading(stop.node(), "Again", "", {0, 4}, {250, 70}, 40, Kit::Tone::Green),
