@@ -137,6 +137,38 @@ TEST_F(OlderShopTaps, TheFirstPurchaseOfferLeavesTheShopOnceBought) {
   EXPECT_FALSE(Shows("First purchase"));
 }
 
+// The gift's row offers the next gift after each one bought, and leaves the shop after the fifth.
+TEST_F(OlderShopTaps, TheBigGiftRowOffersTheNextGiftUntilTheFifthIsBought) {
+  AtHome();
+  Do("pref IsBigGiftBought 3");
+  Do("group Level");
+  Wait(1);
+  Enter("GoldShop");
+  const int coins = DataManager::GetGoldCount();
+  EXPECT_EQ(std::ranges::count(Do("texts").at("texts"), "x5"), 6);
+  Reports();
+  TapOn("GoldShop/Body/Window/BigGift/Buy");
+  EXPECT_EQ(HostCodes(), std::vector<int>{61});
+  Pay();
+  Wait(1);
+  EXPECT_EQ(DataManager::GetGoldCount(), coins + 25000);
+  EXPECT_EQ(Prefs::GetInt("IsBigGiftBought"), 4);
+  TapOn("PanelGiftBonusGet/Body/Window/Close");
+  Wait(1);
+  EXPECT_EQ(std::ranges::count(Do("texts").at("texts"), "x8"), 6);
+
+  TapOn("GoldShop/Body/Window/BigGift/Buy");
+  EXPECT_EQ(HostCodes(), std::vector<int>{62});
+  Pay();
+  Wait(1);
+  EXPECT_EQ(DataManager::GetGoldCount(), coins + 25000 + 65000);
+  EXPECT_EQ(Prefs::GetInt("IsBigGiftBought"), 5);
+  TapOn("PanelGiftBonusGet/Body/Window/Close");
+  Wait(1);
+  EXPECT_EQ(Panels(), Names{"GoldShop"});
+  EXPECT_FALSE(Shows("Big gift"));
+}
+
 TEST_F(OlderShopTaps, TheShopsSmallerCoinPacksGiveTheirCoinsAndBoosters) {
   const struct {
     const char* button;
