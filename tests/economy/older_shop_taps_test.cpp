@@ -235,6 +235,27 @@ TEST_F(OlderShopTaps, AWatchedGiftVideoOpensTheGiftWhoseCoinFliesToTheCounter) {
   EXPECT_EQ(std::ranges::count(Sounds(), "GoldCollcet"), 3);
 }
 
+// One video pays one coin, and the gift leaves alone, however quickly its button is pressed again.
+TEST_F(OlderShopTaps, AnImpatientDoubleTapOnTheGiftCollectsOnce) {
+  OnTheMap();
+  Enter("Level");
+  World::Get().Find("/SystemNotify")->Get<SystemNotify>()->addGold("");
+  Wait(1.5);
+  ASSERT_EQ(Panels(), (Names{"Level", "GiftBonus"}));
+  const int coins = DataManager::GetGoldCount();
+  DoubleTap("GiftBonus/Body/Window/Collect");
+  Wait(1.5);
+  EXPECT_EQ(DataManager::GetGoldCount(), coins + 1);
+  EXPECT_EQ(Panels(), Names{"Level"});
+
+  // The next video's gift is collected again.
+  World::Get().Find("/SystemNotify")->Get<SystemNotify>()->addGold("");
+  Wait(1.5);
+  TapOn("GiftBonus/Body/Window/Collect");
+  Wait(1.5);
+  EXPECT_EQ(DataManager::GetGoldCount(), coins + 2);
+}
+
 TEST_F(OlderShopTaps, TheJokerPackCountsItsOfferDown) {
   OnTheMap();
   DayStamp end = DayStamp::Now();

@@ -169,6 +169,24 @@ TEST_F(OlderResultTaps, RetryAndFailLeaveForTheMapWithTheLevelOrTheSaleWaiting) 
   }
 }
 
+TEST_F(OlderResultTaps, AnImpatientDoubleTapOnRetryGoesHomeOnce) {
+  for (const char* button : {"Retry/Body/Window/Retry", "Retry/Body/Window/Close"}) {
+    SCOPED_TRACE(button);
+    Play(12);
+    Enter("Retry");
+    const Json targets = Do("targets").at("targets");
+    const auto target = std::ranges::find_if(
+        targets, [&](const Json& each) { return each.at("path").get<std::string>().ends_with(button); });
+    ASSERT_NE(target, targets.end());
+    const Vec2 at{target->at("at")[0].get<float>(), target->at("at")[1].get<float>()};
+    Tap(at);
+    Tap(at);
+    Wait(3);
+    EXPECT_EQ(Do("state").at("scene"), kHome);
+    EXPECT_TRUE(ReturnsCounted(1)) << "one return home, counted once";
+  }
+}
+
 TEST_F(OlderResultTaps, TheContinuePanelsWheelWorksOnlyOnceTheWandIsOpen) {
   Play(12);
   DataManager::SetToolStatus(1, true);
