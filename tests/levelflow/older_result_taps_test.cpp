@@ -53,6 +53,18 @@ class OlderResultTaps : public LevelFlowTest {
     return *PanelManager::instance->node().Find(name)->Get<T>();
   }
 
+  /// Two taps in a row on the same place, as an impatient player gives them.
+  void DoubleTap(const std::string& pathEnd) {
+    const Json targets = Do("targets").at("targets");
+    const auto target = std::ranges::find_if(
+        targets, [&](const Json& each) { return each.at("path").get<std::string>().ends_with(pathEnd); });
+    ASSERT_NE(target, targets.end()) << pathEnd;
+    const Vec2 at{target->at("at")[0].get<float>(), target->at("at")[1].get<float>()};
+    Tap(at);
+    Tap(at);
+    Wait(0.4);
+  }
+
   /// A tap on a button, or, when the row names none, the panel stack leaving the panel on top.
   void Press(const std::string& button) {
     if (button.empty()) {
@@ -174,13 +186,7 @@ TEST_F(OlderResultTaps, AnImpatientDoubleTapOnRetryGoesHomeOnce) {
     SCOPED_TRACE(button);
     Play(12);
     Enter("Retry");
-    const Json targets = Do("targets").at("targets");
-    const auto target = std::ranges::find_if(
-        targets, [&](const Json& each) { return each.at("path").get<std::string>().ends_with(button); });
-    ASSERT_NE(target, targets.end());
-    const Vec2 at{target->at("at")[0].get<float>(), target->at("at")[1].get<float>()};
-    Tap(at);
-    Tap(at);
+    DoubleTap(button);
     Wait(3);
     EXPECT_EQ(Do("state").at("scene"), kHome);
     EXPECT_TRUE(ReturnsCounted(1)) << "one return home, counted once";
@@ -221,7 +227,7 @@ TEST_F(OlderResultTaps, ABoughtOfferTakesItsPriceAndDealsItsCardsOrOpensTheCoinS
   TapOn("GoldShop/Body/Window/Close");
   Wait(1);
   Do("coins 100");
-  TapOn("Continue/Body/Window/Buy");
+  DoubleTap("Continue/Body/Window/Buy");  // an impatient player pays once
   EXPECT_TRUE(Panels().empty());
   ASSERT_TRUE(WaitUntil([&game] { return game.canTouch; }, 10));
   EXPECT_EQ(DataManager::GetGoldCount(), 70);
