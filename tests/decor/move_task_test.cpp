@@ -40,6 +40,9 @@ class MoveTaskDrags : public InputTest {
 
 TEST_F(MoveTaskDrags, EndsOnADragTowardsItsSideThatBeginsNearItsStart) {
   MoveTask& task = UpwardStep();
+  task.exitTime = 1;
+  auto& next = TutorialTask::Create<TouchTask>();  // keeps the first one the current task through its exit
+  next.Predicate = [] { return false; };
   RunFrames(2);
   ASSERT_TRUE(task.active);
   EXPECT_THAT(log, ElementsAre("start"));
@@ -60,8 +63,8 @@ TEST_F(MoveTaskDrags, EndsOnADragTowardsItsSideThatBeginsNearItsStart) {
 
   Drag(kStart, kStart + Vec2(0, 300));
   EXPECT_THAT(log, ElementsAre("start", "dragged"));
-  RunFrames(2);
-  EXPECT_EQ(TutorialManager::Instance().currentTask, nullptr);  // the last step goes at once
+  RunFrames(70);
+  EXPECT_EQ(TutorialManager::Instance().currentTask.get(), &next);  // after the exit delay
 }
 
 TEST_F(MoveTaskDrags, ToTheRightAnyLongDragWillDo) {
