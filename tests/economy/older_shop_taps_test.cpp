@@ -219,7 +219,11 @@ TEST_F(OlderShopTaps, TheCoinsToastShowsTheCoinsAndLeavesByItself) {
 TEST_F(OlderShopTaps, AWatchedGiftVideoOpensTheGiftWhoseCoinFliesToTheCounter) {
   OnTheMap();
   Do("ads fill");
-  Enter("Gift");
+  Wait(0.5);
+  PanelManager::instance->SetCanEnter();
+  TapOn("Gifts/BallCatGift/VideoGift");  // shown while the host has a video
+  Wait(1);
+  ASSERT_EQ(Panels(), Names{"Gift"});
   const int coins = DataManager::GetGoldCount();
   TapOn("Gift/Body/Window/Watch");
   EXPECT_EQ(HostCodes(), std::vector<int>{8});

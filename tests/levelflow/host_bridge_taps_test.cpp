@@ -85,19 +85,25 @@ TEST_F(HostBridgeTaps, EachMessageOfTheHostLeadsToItsWindowAndGoods) {
   }
 }
 
-TEST_F(HostBridgeTaps, TheHostSaysWhenItHasAVideo) {
+// The map's video gift shows while the host has a video.
+TEST_F(HostBridgeTaps, TheHostSaysWhenItHasAVideoAndTheMapsGiftFollows) {
+  const Node& icon = *World::Get().Find("/Scene/LevelScene/Gifts/BallCatGift/VideoGift");
+  SystemNotify& notify = *World::Get().Find("/SystemNotify")->Get<SystemNotify>();
   Do("ads empty");
   Wait(0.5);
   EXPECT_FALSE(SystemNotify::isVideoReady);
+  EXPECT_FALSE(icon.IsActive());
   Do("ads fill");
   Wait(0.5);
   EXPECT_TRUE(SystemNotify::isVideoReady);
+  EXPECT_TRUE(icon.IsActive());
 
   // An empty message keeps what the host said last.
-  World::Get().Find("/SystemNotify")->Get<SystemNotify>()->notifyVideoReady("");
-  EXPECT_TRUE(SystemNotify::isVideoReady);
-  World::Get().Find("/SystemNotify")->Get<SystemNotify>()->notifyVideoReady("0");
+  notify.notifyVideoReady("");
+  EXPECT_TRUE(icon.IsActive());
+  notify.notifyVideoReady("0");
   EXPECT_FALSE(SystemNotify::isVideoReady);
+  EXPECT_FALSE(icon.IsActive());
 }
 
 }  // namespace

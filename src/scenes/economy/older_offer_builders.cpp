@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/panels/panel_manager.h"
 #include "core/panels/panel_type.h"
 #include "core/store/data_manager.h"
 #include "economy/older/offer_texts.h"
@@ -251,7 +252,23 @@ void BuildSpin(Node& manager) {
   blocker.node().SetActive(false);
 }
 
+constexpr Vec2 kVideoGiftBelow{0, -212};  // under the ball-cat gift, in its own scale
+constexpr Vec2 kVideoGiftAlone{-60, -540};
+
 }  // namespace
+
+Node& AddVideoGiftIcon(Node& levelCanvas) {
+  Node* ballCat = levelCanvas.Find("Gifts/BallCatGift");
+  Node& holder = ballCat ? *ballCat : levelCanvas;
+  Button& icon = Kit::AddRoundButton(holder, "VideoGift", "plus", Kit::Tone::Green,
+                                     ballCat ? kVideoGiftBelow : kVideoGiftAlone);
+  icon.node().Find("Glyph")->Get<Image>()->sprite = Sprites::Get("ui/video");
+  icon.onClick.Connect([] {
+    if (PanelManager::instance) PanelManager::instance->EnterPanel("Gift");
+  });
+  icon.node().SetActive(false);
+  return icon.node();
+}
 
 void BuildOlderOfferPanels(Node& panelManager) {
   BuildGift(panelManager);
