@@ -147,12 +147,17 @@ void AddFlag(Button& language, PanelPause& panel) {
   }
 }
 
-/// The tag on a way out's upper left corner, which names the screen that the button leaves.
+/// The tag on a way out's upper corner, which names the screen that the button leaves. It stands at the
+/// corner where the language's lines begin.
 Node& AddWayTag(Button& way, const std::string& name, const LanguageTexts& texts) {
-  constexpr Vec2 kTagAt{-118, 46};  // its middle, from the button's middle: half over the top edge
+  constexpr Vec3 kTagAt{-118, 46, 0};  // its middle, from the button's middle: half over the top edge
   constexpr Vec2 kTagSize{150, 42};
-  Node& tag = Kit::AddImage(way.node(), name, "ui/pill", kTagAt, kTagSize).node();
+  constexpr int kArabic = 3;  // in the older language order
+  Node& tag = Kit::AddImage(way.node(), name, "ui/pill", {kTagAt.x, kTagAt.y}, kTagSize).node();
   Localize(Kit::AddLabel(tag, "Caption", texts[0], {0, 1}, kTagSize - Vec2(24, 10), 24), texts);
+  auto& place = tag.Add<ChangePosByLanguage>();
+  place.pos.fill(kTagAt);
+  place.pos[kArabic] = {-kTagAt.x, kTagAt.y, 0};
   return tag;
 }
 
