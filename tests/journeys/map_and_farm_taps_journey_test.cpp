@@ -108,11 +108,14 @@ TEST_F(MapAndFarmTaps, ABoxThatGivesAnAnimalPointsAtTheFarmOnceEverAndGoingInEnd
     Wait(4);
   }
 
+  Sounds();
   TapOn("LevelScene/Farm");
   Wait(1);
   EXPECT_EQ(Do("state").at("group"), "Feed");
+  EXPECT_THAT(Sounds(), testing::Contains("Buttonclick"));
   EXPECT_FALSE(farm.icon->IsActive());
   EXPECT_FALSE(farm.mask->IsActive());
+  EXPECT_NEAR(farm.icon->LocalScale().x, 0.8f, 1e-3f) << "the tip rests small for another time";
   TapOn("Top/Back");
   Wait(1);
   EXPECT_FALSE(farm.icon->IsActive()) << "the map does not call again";
