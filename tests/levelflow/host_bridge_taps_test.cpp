@@ -87,7 +87,7 @@ TEST_F(HostBridgeTaps, EachMessageOfTheHostLeadsToItsWindowAndGoods) {
 
 // The map's video gift shows while the host has a video.
 TEST_F(HostBridgeTaps, TheHostSaysWhenItHasAVideoAndTheMapsGiftFollows) {
-  const Node& icon = *World::Get().Find("/Scene/LevelScene/Gifts/BallCatGift/VideoGift");
+  const Node& icon = *World::Get().Find("/Scene/LevelScene/Icons/Gifts/BallCatGift/VideoGift");
   SystemNotify& notify = *World::Get().Find("/SystemNotify")->Get<SystemNotify>();
   Do("ads empty");
   Wait(0.5);

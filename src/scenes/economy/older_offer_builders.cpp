@@ -258,10 +258,13 @@ constexpr Vec2 kVideoGiftAlone{-60, -540};
 }  // namespace
 
 Node& AddVideoGiftIcon(Node& levelCanvas) {
-  Node* ballCat = levelCanvas.Find("Gifts/BallCatGift");
+  Node* ballCat = levelCanvas.Find("Icons/Gifts/BallCatGift");
   Node& holder = ballCat ? *ballCat : levelCanvas;
-  Button& icon = Kit::AddRoundButton(holder, "VideoGift", "plus", Kit::Tone::Green,
-                                     ballCat ? kVideoGiftBelow : kVideoGiftAlone);
+  Button& icon = Kit::AddRoundButton(holder, "VideoGift", "plus", Kit::Tone::Green, kVideoGiftBelow);
+  if (!ballCat) {
+    icon.node().SetAnchor({1, 1});
+    icon.node().SetAnchoredPosition(kVideoGiftAlone);
+  }
   icon.node().Find("Glyph")->Get<Image>()->sprite = Sprites::Get("ui/video");
   icon.onClick.Connect([] {
     if (PanelManager::instance) PanelManager::instance->EnterPanel("Gift");
