@@ -4,7 +4,6 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
-#include "levelflow/farm/farm_counters.h"
 #include "levelflow/older/scene_widgets.h"
 #include "play/game_manager.h"
 #include "scenes/economy/economy_builders.h"
@@ -30,7 +29,7 @@ void BuildGameScene(Node& root) {
   Node& managers = root.AddChild("SolitaireManager");
   managers.AddChild("DataManager").Add<DataManager>();
   TavikSolitaire::AudioManager::Build(managers.AddChild("AudioManager"));
-  root.AddChild("SystemNotify").Add<SystemNotify>();
+  auto& host = root.AddChild("SystemNotify").Add<SystemNotify>();
 
   Node& screens = root.AddChild("Scene");
   const auto addGroup = [&](const std::string& name, bool shown) -> SolitaireSceneManager::Group {
@@ -44,6 +43,7 @@ void BuildGameScene(Node& root) {
   switcher.levelGo = addGroup("LevelScene", false);
   Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
   AddPromotionIcons(*switcher.levelGo.front());
+  host.gift = {AddVideoGiftIcon(*switcher.levelGo.front())};
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);
@@ -53,10 +53,6 @@ void BuildGameScene(Node& root) {
   switcher.feedGo = addGroup("FeedScene", false);
 
   BuildFarm(*switcher.feedGo.front());
-  auto& feedIcon = farmButton.Add<FeedIcon>();
-  feedIcon.image = farmButton.Get<Image>();
-  feedIcon.button = farmButton.Get<Button>();
-  feedIcon.lockSign = farmButton.Find("Lock");
 
   Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
   panels.Add<PanelManager>();
