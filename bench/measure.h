@@ -37,4 +37,8 @@ struct ResidentParts {
 };
 ResidentParts ResidentBreakdown();
 
+/// The allocator's blocks in use, its small and large ones alike, in megabytes: what the program holds,
+/// whatever the allocator keeps of what was freed.
+double HeapInUseMegabytes();
+
 }  // namespace tavik::bench
