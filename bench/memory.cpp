@@ -9,12 +9,13 @@ namespace tavik::bench {
 namespace {
 
 constexpr double kResidentBound = 200;
-// Megabytes over the levels after the tenth, once the caches have filled. What the game holds may grow only
-// by the preferences that each level adds (its stars, score and lock: a few hundred bytes a level); what the
+// Megabytes over the levels after the twentieth, once the caches have filled: the first interstitial ad,
+// after the tenth level, brings the test ad's pages, which stay. What the game holds may then grow only by
+// the preferences that each level adds (its stars, score and lock: a few hundred bytes a level); what the
 // allocator keeps of freed memory comes on top in the resident figure.
 constexpr double kHeapGrowthBound = 0.5;
-constexpr double kResidentGrowthBound = 2;
-constexpr int kSettledFrom = 10;
+constexpr double kResidentGrowthBound = 1;
+constexpr int kSettledFrom = 20;
 constexpr int kPrintEvery = 50;
 
 /// Both figures at one home visit.
