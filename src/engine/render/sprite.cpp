@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <fmt/format.h>
+
 #include "engine/assets/asset_misses.h"
 #include "engine/assets/resources.h"
 #include "engine/render/atlas_description.h"
