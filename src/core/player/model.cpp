@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::string_view kFileName = PlayerData::kFileName;
 
+/// The look that an unlocked item keeps in the file. A look it does not own is only being tried on in the
+/// variant picker: the one saved before stays until the new one is paid for.
+int VariantToKeep(const DesignItemData& item, const std::vector<UnlockedDesignItemData>& saved) {
+  if (item.IsVariantUnlocked(item.variantIndex)) return item.variantIndex;
+  for (const UnlockedDesignItemData& record : saved) {
+    if (record.id == item.id) return record.variantIndex;
+  }
+  return item.variantIndex;
+}
+
 }  // namespace
 
 void Model::Load() {
@@ -86,10 +96,11 @@ bool Model::UpdatePlayerHomeDesignData() {
 
   PlayerHomeDesignData& home = PlayerData::current.homeDesignData;
   if (UnlockedRoomData* room = home.GetUnlockedRoomData(itemsRoomId_)) {
+    const std::vector<UnlockedDesignItemData> saved = std::move(room->boughtItemData);
     room->boughtItemData.clear();
     for (const auto& item : playRoomData.GetDictionary()) {
       if (item->unlocked)
-        room->boughtItemData.push_back({item->id, item->variantIndex, item->variantUnlockedBits});
+        room->boughtItemData.push_back({item->id, VariantToKeep(*item, saved), item->variantUnlockedBits});
     }
   }
 

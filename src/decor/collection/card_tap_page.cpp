@@ -42,8 +42,7 @@ void SkinCardElement::Unlock() {
 
 void SkinCardElement::SetSelect() {
   if (!Unlocked()) return;
-  if (SkinCardUtility::currentSkin && SkinCardUtility::currentSkin->selectedObject)
-    SkinCardUtility::currentSkin->selectedObject->SetActive(false);
+  if (SkinCardUtility::currentSkin) SkinCardUtility::currentSkin->Unselect();
   SkinCardUtility::currentSkin = this;
   if (selectedObject) selectedObject->SetActive(true);
   Prefs::SetInt(kSelectedKey, skinIndex);

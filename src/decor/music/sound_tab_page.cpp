@@ -109,6 +109,9 @@ void SoundTabPage::OnSelected() {
 void SoundTabPage::OnDeselected() {
   if (soundButton && deActiveSprite) soundButton->sprite = deActiveSprite;
   AudioManager::Instance().PlayCurrentMusic(false);
+  // The song tried on has stopped: its cell must not go on counting as if it played.
+  if (currentPreview) currentPreview->Reload();
+  currentPreview = nullptr;
 }
 
 }  // namespace tavik

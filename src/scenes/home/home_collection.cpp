@@ -19,6 +19,11 @@ constexpr Vec2 kThemeCell{180, 250};
 constexpr Vec2 kSkinCell{180, 250};
 constexpr Vec2 kSongCell{580, 120};
 constexpr int kSkinCount = 6;
+// The dot on the card tab's glyph that says a back can be bought with the coins in hand: rose in a white rim.
+constexpr Vec2 kDotAt{-28, 26};
+constexpr Vec2 kDotSize{28, 28};
+constexpr Vec2 kDotFillSize{20, 20};
+constexpr Color kDotColour = Rgb(0xe0344f);
 
 template <class Element>
 void Bind(Button& button, Element& element, void (Element::*operation)()) {
@@ -185,6 +190,12 @@ void BuildCollectionPopup(Node& node) {
   Node& cardsNode = AddPage(window.node, "Cards");
   auto& cards = cardsNode.Add<CardTapPage>();
   cards.cardButton = AddTab(strip, "Cards", "cards/back_0", 200, cardsTab);
+  Image& dot = Kit::AddImage(cards.cardButton->node(), "Dot", "ui/white_circle", kDotAt, kDotSize);
+  dot.raycastTarget = false;
+  Image& fill = Kit::AddImage(dot.node(), "Fill", "ui/white_circle", {}, kDotFillSize);
+  fill.color = kDotColour;
+  fill.raycastTarget = false;
+  dot.node().Add<SkinDotNoti>();
   cards.activeSprite = on;
   cards.deActiveSprite = off;
   for (int k = 0; k < kSkinCount; ++k)
