@@ -4,6 +4,7 @@
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "engine/render/mesh.h"
+#include "levelflow/farm/farm_counters.h"
 #include "levelflow/farm/feed_controller.h"
 #include "play/game_manager.h"
 #include "support/journey_test.h"
@@ -158,27 +159,46 @@ TEST_F(FarmJourney, LockedKindsOpenNoPanelAndTheirFoodSellsNothing) {
   EXPECT_EQ(Panels(), std::vector<std::string>{"Animal"});
 }
 
-TEST_F(FarmJourney, TheMapsFarmButtonShowsItsLockUntilLevelEightAndOpensAfter) {
+TEST_F(FarmJourney, TheMapsFarmButtonComesWithLevelEightOrTestModeAndTheSideIconsCloseUpWithoutIt) {
+  struct Case {
+    const char* name;
+    bool levelEight;
+    bool testMode;
+    bool open;
+  };
+  const Case cases[] = {
+      {"below level 8", false, false, false},
+      {"at level 8", true, false, true},
+      {"in test mode below level 8", false, true, true},
+  };
   BootToHome();
-  Do("group Level");
-  Wait(1);
-  const Node* lock = World::Get().Find("/Scene/LevelScene/Farm/Lock");
-  ASSERT_TRUE(lock);
-  EXPECT_TRUE(lock->IsActive());
-  const Json targets = Do("targets").at("targets");
-  for (const Json& target : targets) {
-    EXPECT_FALSE(target.at("path").get<std::string>().ends_with("LevelScene/Farm"))
-        << "a locked farm takes taps";
-  }
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    DataManager::SetStageStatus(FeedIcon::kFarmLevel, !each.levelEight);
+    DataManager::isTest = each.testMode;
+    Do("group Main");
+    Do("group Level");
+    Wait(1);
+    const Node* farm = World::Get().Find("/Scene/LevelScene/Farm");
+    ASSERT_TRUE(farm);
+    const FeedIcon& icon = *farm->Get<FeedIcon>();
+    EXPECT_EQ(icon.image->IsEnabled(), each.open);
+    EXPECT_EQ(icon.face->IsActive(), each.open);
+    EXPECT_EQ(icon.icons->AnchoredPosition(), each.open ? Vec2(-100, -420) : Vec2(-100, -270));
+    const Json targets = Do("targets").at("targets");
+    const bool tappable = std::ranges::any_of(targets, [](const Json& target) {
+      return target.at("path").get<std::string>().ends_with("LevelScene/Farm");
+    });
+    EXPECT_EQ(tappable, each.open);
+    if (!each.open) continue;
 
-  Do("pref StageLock8 1");
-  Do("group Main");
-  Do("group Level");
-  Wait(1);
-  EXPECT_FALSE(lock->IsActive());
-  TapOn("LevelScene/Farm");
-  Wait(1);
-  EXPECT_EQ(Do("state").at("group"), "Feed");
+    TapOn("LevelScene/Farm");
+    Wait(1);
+    EXPECT_EQ(Do("state").at("group"), "Feed");
+    TapOn("Top/Back");
+    Wait(1);
+    EXPECT_EQ(Do("state").at("group"), "Level");
+  }
 }
 
 TEST_F(FarmJourney, TheCountersAtTheTopStandApart) {

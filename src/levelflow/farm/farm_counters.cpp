@@ -69,11 +69,15 @@ void BackLevel::BackToLevelScene() {
   SwitchGroups(SceneType::Feed, SceneType::Level);
 }
 
+bool FeedIcon::FarmOpen() {
+  return DataManager::isTest || !DataManager::GetStageStatus(kFarmLevel);
+}
+
 void FeedIcon::OnEnable() {
-  const bool open = DataManager::isTest || !DataManager::GetStageStatus(kFarmLevel);
+  const bool open = FarmOpen();
   if (image) image->SetEnabled(open);
   if (button) button->interactable = open;
-  if (lockSign) lockSign->SetActive(!open);
+  if (face) face->SetActive(open);
   if (icons) icons->SetAnchoredPosition(open ? kIconsWithFarm : kIconsWithoutFarm);
 }
 
@@ -92,9 +96,9 @@ void FeedIcon::ShowAni() {
 
 void FeedIcon::HideAni() {
   if (icon) {
-    icon->SetActive(false);
     KillTweens(*icon);
     TweenScale(*icon, kRestScale, kPulseTime);
+    icon->SetActive(false);
   }
   if (mask) mask->SetActive(false);
 }

@@ -51,19 +51,23 @@ class BackLevel : public Component {
 };
 
 /// The farm button of the level map, there once level 8 is open. Until then its face and its button are
-/// off, and its lock sign says why a tap does nothing.
+/// off, and the map's side icons move up into its place. After a box gave an animal, a tip pulses over it
+/// until the player goes in.
 class FeedIcon : public Component {
  public:
   static constexpr int kFarmLevel = 8;
 
   Ref<Image> image;
   Ref<Button> button;
-  Ref<Node> icons;
-  Ref<Node> icon;
-  Ref<Node> mask;
-  Ref<Node> lockSign;  ///< Shown exactly while the farm is still locked.
+  Ref<Node> face;   ///< The barn and its caption, shown exactly with the image.
+  Ref<Node> icons;  ///< The side icons below the farm button, which close up when it is not there.
+  Ref<Node> icon;   ///< The tip that pulses.
+  Ref<Node> mask;   ///< The light laid over the button while the tip pulses.
 
   void OnEnable() override;
+
+  /// Whether the map has a farm button now.
+  static bool FarmOpen();
 
   void EnterFeedScene();
   void ShowAni();

@@ -189,11 +189,11 @@ Routine PanelBoxBonusPanel::ShowTool() {
   co_await Seconds(kTileRest);
 }
 
-// The farm button pulses once ever, for the first reward with an animal.
+// The farm button's tip pulses once ever, for the first reward with an animal.
 void PanelBoxBonusPanel::Exit(bool animal) {
   if (PanelManager::instance) PanelManager::instance->ExitPanel();
   if (animal && Prefs::GetInt("FeedTip") == 0) {
-    if (feedIcon) TweenPunchScale(*feedIcon, {0.3f, 0.3f, 0}, 1);
+    if (feedIcon) feedIcon->ShowAni();
     Prefs::SetInt("FeedTip", 1);
   }
 }

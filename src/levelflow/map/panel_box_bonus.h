@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levelflow/farm/farm_counters.h"
 
 namespace tavik {
 
@@ -52,7 +53,7 @@ class PanelBoxBonusPanel : public PanelBase {
   Ref<Node> goldPos;
   std::array<Ref<Node>, 4> bonusGo;
   std::array<Ref<Text>, 4> count;
-  Ref<Node> feedIcon;  ///< The map's farm button, pulsed to point at the farm.
+  Ref<FeedIcon> feedIcon;  ///< The map's farm button, whose tip points at the farm.
   std::string nameforTracking = "PopupBoxBonus";
 
   void OnEnter() override;

@@ -4,7 +4,6 @@
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "engine/ui/canvas_group.h"
-#include "levelflow/farm/farm_counters.h"
 #include "levelflow/older/scene_widgets.h"
 #include "play/game_manager.h"
 #include "scenes/economy/economy_builders.h"
@@ -53,10 +52,6 @@ void BuildGameScene(Node& root) {
   switcher.feedGo = addGroup("FeedScene", false);
 
   BuildFarm(*switcher.feedGo.front());
-  auto& feedIcon = farmButton.Add<FeedIcon>();
-  feedIcon.image = farmButton.Get<Image>();
-  feedIcon.button = farmButton.Get<Button>();
-  feedIcon.lockSign = farmButton.Find("Lock");
 
   Node& panels = Kit::AddCanvas(root, "Panels", camera, {Layer::kPanel});
   panels.Add<PanelManager>();

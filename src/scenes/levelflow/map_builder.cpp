@@ -1,14 +1,12 @@
 // The level map of the card scene: three painted slices with their buttons, the reward boxes and the bar.
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
-#include "core/audio/audio_manager.h"
-#include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
 #include "economy/older/offer_icons.h"
 #include "economy/older_lives/strength.h"
 #include "engine/ui/scroll_view.h"
+#include "levelflow/farm/farm_counters.h"
 #include "levelflow/farm/farm_texts.h"
 #include "levelflow/map/level_button_manager.h"
 #include "levelflow/older/main_screen.h"
@@ -40,6 +38,8 @@ constexpr float kBoxAside = 100;
 constexpr float kBarY = -50;            // from the top edge
 constexpr Vec2 kPiggyBankAt{80, -380};  // from the top left corner
 constexpr Vec2 kSaleAt{80, -560};
+constexpr Vec2 kIconsAt{-100, -420};  // from the top right corner; the farm button moves them
+constexpr float kGiftBelowJoker = 170;
 
 Node& Pin(Node& node, Vec2 anchor, Vec2 at) {
   node.SetAnchor(anchor);
@@ -187,8 +187,10 @@ void AddBar(Node& canvas) {
 }
 
 // The joker pack's icon shows only while its offer lasts; the gift's icon then moves up into its place.
-void AddSideIcons(Node& canvas) {
-  Node& joker = Pin(Kit::AddBox(canvas, "JokerPack", {}, {110, 110}), {1, 1}, {-60, -200});
+// Both hang in one group under the farm button, which the farm button moves.
+Node& AddSideIcons(Node& canvas) {
+  Node& icons = Pin(Kit::AddBox(canvas, "Icons", {}, {110, 110}), {1, 1}, kIconsAt);
+  Node& joker = Kit::AddBox(icons, "JokerPack", {}, {110, 110});
   auto& jokerIcon = joker.Add<JokerGiftIcon>();
   Button& face = Kit::AddRoundButton(joker, "Slot", "plus", Kit::Tone::Orange, {});
   face.node().SetLocalScale(0.8f);
@@ -198,13 +200,14 @@ void AddSideIcons(Node& canvas) {
   jokerIcon.timeText = Kit::AddLabel(time, "Value", "", {0, 1}, {140, 32}, 24);
   face.onClick.Connect(&jokerIcon, [&jokerIcon] { jokerIcon.Enter(); });
 
-  Node& gifts = Pin(Kit::AddBox(canvas, "Gifts", {}, {110, 110}), {1, 1}, {-60, -370});
+  Node& gifts = Kit::AddBox(icons, "Gifts", {0, -kGiftBelowJoker}, {110, 110});
   Button& gift = Kit::AddRoundButton(gifts, "BallCatGift", "plus", Kit::Tone::Rose, {});
   gift.node().SetLocalScale(0.8f);
   gift.node().Find("Glyph")->Get<Image>()->sprite = Sprites::Get("ui/gift");
   auto& giftIcon = gift.node().Add<BallCatGiftIcon>();
   gift.onClick.Connect(&giftIcon, [&giftIcon] { giftIcon.Enter(); });
   jokerIcon.otherIcon = gift.node();
+  return icons;
 }
 
 /// The piggy bank's and the sale's badges stand down the left side, under the promotion's icon.
@@ -241,27 +244,37 @@ void AddOfferBadges(Node& canvas) {
   sale.Add<Button>().onClick.Connect(&badge, [&badge] { badge.Enter(); });
 }
 
-/// The lock sign on the barn's corner, as on a locked shop tile.
-constexpr Vec2 kFarmLockAt{28, -22}, kFarmLockSize{40, 44};
+/// The farm button heads the side icons at the top right. After a box gave an animal, a tip with the chick
+/// pulses at its upper left, under a light laid over the button.
+constexpr Vec2 kFarmAt{-100, -270};  // from the top right corner
+constexpr Vec2 kFarmTipAt{-50, 48};  // where the tip's tail points, from the button's middle
+constexpr Vec2 kFarmTipSize{116, 112};
+constexpr float kFarmTipRest = 0.8f;
+constexpr Vec2 kFarmLightSize{160, 160};
 
-/// The farm button at the foot of the map. It opens the farm, once the scene has one.
-Node& AddFarmButton(Node& canvas) {
-  Node& face = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {0, 0}, {80, 200});
-  Kit::AddImage(face, "Barn", "map/farm", {0, 6}, {80, 80});
+FeedIcon& AddFarmButton(Node& canvas, Node& icons) {
+  Node& button = Pin(Kit::AddImage(canvas, "Farm", "ui/round_green").node(), {1, 1}, kFarmAt);
+  auto& feedIcon = button.Add<FeedIcon>();
+  feedIcon.image = button.Get<Image>();
+  feedIcon.button = button.Add<Button>();
+  feedIcon.button->onClick.Connect(&feedIcon, [&feedIcon] { feedIcon.EnterFeedScene(); });
+  feedIcon.icons = icons;
+
+  // The light lies over the button's rim, under its barn and its caption.
+  Node& light = Kit::AddImage(button, "Mask", "map/farm_halo", {}, kFarmLightSize).node();
+  light.SetActive(false);
+  feedIcon.mask = light;
+
+  Node& face = Kit::AddBox(button, "Face", {}, {110, 110});
+  Kit::AddImage(face, "Barn", "map/farm", {0, 6}, {80, 80}).node().Add<ButtonAni>();
   OlderPanelKit::Localize(Kit::AddHeading(face, "Caption", "", {0, -58}, {150, 34}, 24, Kit::Tone::Green),
                           FarmTexts::kFarm);
-  face.Find("Barn")->Add<ButtonAni>();
-  Kit::AddImage(face, "Lock", "ui/lock", kFarmLockAt, kFarmLockSize).node().SetActive(false);
-  face.Add<Button>().onClick.Connect([] {
-    AudioManager::Play_SFX(AudioClipId::Buttonclick);
-    const Ref<SolitaireSceneManager>& switcher = SolitaireSceneManager::instance;
-    if (!switcher || switcher->feedGo.empty() || switcher->feedGo.front()->ChildCount() == 0) {
-      spdlog::error("The card scene has no farm to open");
-      return;
-    }
-    switcher->LoadScene(SceneType::Level, SceneType::Feed);
-  });
-  return face;
+  feedIcon.face = face;
+  Node& tip = Kit::AddImage(button, "Tip", "map/farm_tip", kFarmTipAt, kFarmTipSize).node();
+  tip.SetLocalScale(kFarmTipRest);
+  tip.SetActive(false);
+  feedIcon.icon = tip;
+  return feedIcon;
 }
 
 }  // namespace
@@ -292,11 +305,10 @@ Node& BuildLevelMap(Node& canvas) {
   AddBoxes(boxes, manager);
   scroll.onValueChanged.Connect(&manager, [&manager](Vec2) { manager.OnMove(); });
 
-  Node& feedIcon = AddFarmButton(canvas);
   AddBar(canvas);
-  AddSideIcons(canvas);
+  FeedIcon& farm = AddFarmButton(canvas, AddSideIcons(canvas));
   AddOfferBadges(canvas);
-  return feedIcon;
+  return farm.node();
 }
 
 }  // namespace tavik

@@ -9,6 +9,7 @@
 #include "economy/older_lives/strength.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_group.h"
+#include "levelflow/farm/farm_counters.h"
 #include "levelflow/map/panel_box_bonus.h"
 #include "levelflow/older/change_pos_by_language.h"
 #include "levelflow/older/flag_order.h"
@@ -146,15 +147,30 @@ void AddFlag(Button& language, PanelPause& panel) {
   }
 }
 
+/// The tag on a way out's upper corner, which names the screen that the button leaves. It stands at the
+/// corner where the language's lines begin.
+Node& AddWayTag(Button& way, const std::string& name, const LanguageTexts& texts) {
+  constexpr Vec3 kTagAt{-118, 46, 0};  // its middle, from the button's middle: half over the top edge
+  constexpr Vec2 kTagSize{150, 42};
+  constexpr int kArabic = 3;  // in the older language order
+  Node& tag = Kit::AddImage(way.node(), name, "ui/pill", {kTagAt.x, kTagAt.y}, kTagSize).node();
+  Localize(Kit::AddLabel(tag, "Caption", texts[0], {0, 1}, kTagSize - Vec2(24, 10), 24), texts);
+  auto& place = tag.Add<ChangePosByLanguage>();
+  place.pos.fill(kTagAt);
+  place.pos[kArabic] = {-kTagAt.x, kTagAt.y, 0};
+  return tag;
+}
+
 /// A column under Resume that closes up around what it shows.
 Node& AddWays(Node& window) {
   constexpr float kTop = -102;  // Resume's bottom edge
   constexpr float kSpacing = 16;
+  constexpr float kRoomForTag = 30;  // the first way's tag stands over its top edge
   Node& ways = Kit::AddBox(window, "Ways", {0, kTop}, {400, 0});
   ways.SetPivot({0.5f, 1});
   auto& column = ways.Add<LayoutGroup>(LayoutGroup::Kind::Column);
   column.spacing = {0, kSpacing};
-  column.padding.top = kSpacing;
+  column.padding.top = kRoomForTag;
   column.childAlignment = ChildAlignment::Top;
   column.fitHeight = true;
   return ways;
@@ -186,25 +202,21 @@ void BuildPause(Node& panelManager) {
   Text& resumeCaption = *resume.node().Find("Caption")->Get<Text>();
   Localize(resumeCaption, kResume);
 
-  // Under Resume, the caption and the way out of the screen shown, then more games: each is there or not.
+  // Under Resume, the way out of the screen shown, then more games: each is there or not. The way out
+  // wears a tag that names the screen it leaves.
   Node& ways = AddWays(window.node);
-  const auto addBackCaption = [&](const std::string& name, const LanguageTexts& texts) -> Node& {
-    Text& caption = Kit::AddLabel(ways, name, texts[0], {}, {400, 40}, 24);
-    return Localize(caption, texts).node();
-  };
-  panel.backToMap = addBackCaption("BackToMap", kBackToMap);
-  panel.backToGame = addBackCaption("BackToGame", kBackToGame);
-  panel.backToMain = addBackCaption("BackToMain", kBackToMain);
-
   Button& home = AddLanguageButton(ways, "MainMenu", kHome, Tone::Orange, {}, {400, 100});
   home.onClick.Connect(&panel, [&panel] { panel.MainMenu(); });
   panel.buttonMainMenu = home.node();
+  panel.backToMap = AddWayTag(home, "BackToMap", kBackToMap);
   Button& quitLevel = AddLanguageButton(ways, "QuitLevel", kQuitLevel, Tone::Rose, {}, {400, 100});
   quitLevel.onClick.Connect(&panel, [&panel] { panel.QiutLevel(); });
   panel.buttonQiutLevel = quitLevel.node();
+  panel.backToGame = AddWayTag(quitLevel, "BackToGame", kBackToGame);
   Button& quitGame = AddLanguageButton(ways, "QuitGame", kQuitGame, Tone::Rose, {}, {400, 100});
   quitGame.onClick.Connect(&panel, [&panel] { panel.QiutGame(); });
   panel.buttonQiutGame = quitGame.node();
+  panel.backToMain = AddWayTag(quitGame, "BackToMain", kBackToMain);
 
   Button& more = AddLanguageButton(ways, "MoreGame", kMoreGames, Tone::Blue, {}, {300, 84});
   more.onClick.Connect(&panel, [&panel] { panel.MoreGame(); });
@@ -389,7 +401,7 @@ void BuildBoxReward(Node& panelManager, Node& farmButton, Node& coinCounter) {
     TweenFade(glow, 0, 0.5f);
   };
   panel.goldPos = coinCounter;
-  panel.feedIcon = farmButton;
+  panel.feedIcon = farmButton.Get<FeedIcon>();
 
   constexpr const char* kTiles[] = {"ui/tool_0", "ui/tool_1", "ui/tool_2", "map/chick"};
   for (int t = 0; t < 4; ++t) {
