@@ -123,7 +123,8 @@ class WindowJourney : public PlayJourney {
     ASSERT_TRUE(WaitFor([this] { return !game_->Running() || Logged(kHomeReady); }, kStartLimitSeconds))
         << "no home within the limit:\n"
         << Read(log_);
-    ASSERT_TRUE(game_->Running()) << Read(log_);
+    ASSERT_TRUE(game_->Running()) << Read(log_) << "\nthe display " << display_ << ":\n"
+                                  << Read(Folder() / "xvfb.log");
     window_ = XdoTool("search --sync --name '" + std::string(kWindowTitle) + "'");
     ASSERT_FALSE(window_.empty());
     if (clicks) Sleep(kBootSeconds);
