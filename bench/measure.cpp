@@ -33,6 +33,11 @@ void Report(const std::string& name, double value, const std::string& unit, doub
   std::fflush(stdout);
 }
 
+void Note(const std::string& name, double value, const std::string& unit) {
+  fmt::print("{:<52} {:>10.3f} {}\n", name, value, unit);
+  std::fflush(stdout);
+}
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;

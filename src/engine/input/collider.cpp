@@ -1,6 +1,7 @@
 #include "engine/input/collider.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/polygon.h"
 #include "engine/render/canvas.h"
@@ -20,6 +21,29 @@ Sorting SortingOf(const RaycastHit& hit) {
 bool IsNearer(const RaycastHit& a, const RaycastHit& b) {
   return a.point.z != b.point.z ? a.point.z < b.point.z : SortingOf(a) > SortingOf(b);
 }
+
+/// What the colliders under one node share: the camera that shows them and where the node lies in the
+/// world. Most colliders are cards under one parent, which a raycast then looks up once.
+struct Surroundings {
+  Camera* camera = nullptr;
+  Mat4 world{1};
+};
+
+class SurroundingsCache {
+ public:
+  /// Those of the node's parent, or of the root's.
+  const Surroundings& Above(const Node& node) {
+    const Node* parent = node.Parent();
+    const auto found = known_.find(parent);
+    if (found != known_.end()) return found->second;
+    const Surroundings surroundings =
+        parent ? Surroundings{CameraOf(*parent), parent->WorldMatrix()} : Surroundings{Camera::Main()};
+    return known_.emplace(parent, surroundings).first->second;
+  }
+
+ private:
+  std::unordered_map<const Node*, Surroundings> known_;
+};
 
 }  // namespace
 
@@ -55,10 +79,17 @@ std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
   std::vector<RaycastHit> hits;
   if (!Rect{Vec2(0), kScreenSize}.Contains(screenPoint)) return hits;
 
+  SurroundingsCache surroundings;
   for (Collider* collider : Collider::All()) {
-    const std::optional<Vec2> local = ScreenToLocal(collider->node(), screenPoint);
-    if (local && collider->Contains(*local))
-      hits.push_back({collider, collider->node().ToWorld({*local, 0})});
+    const Node& node = collider->node();
+    const Surroundings& above = surroundings.Above(node);
+    const Canvas* canvas = node.Get<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : above.camera;
+    if (!camera) continue;
+
+    const Mat4 world = node.Parent() ? above.world * node.LocalMatrix() : node.LocalMatrix();
+    const std::optional<Vec2> local = PointOnPlane(world, camera->ScreenToWorld(screenPoint));
+    if (local && collider->Contains(*local)) hits.push_back({collider, node.ToWorld({*local, 0})});
   }
   std::ranges::reverse(hits);  // Of two that are alike, the later lies on top.
   std::ranges::stable_sort(hits, IsNearer);

@@ -41,6 +41,13 @@ Node* NearestReceiver(Node* node, Gesture gesture) {
   return node;
 }
 
+/// Whether a press can stop at the item: only those are walked through.
+bool TakesPresses(const DrawItem& item) {
+  const auto* graphic = dynamic_cast<Graphic*>(item.drawable);
+  return graphic && graphic->raycastTarget && item.blocksRaycasts && item.camera &&
+         !item.camera->targetTexture;
+}
+
 bool IsWithin(const Node* node, const Node& ancestor) {
   while (node && node != &ancestor) node = node->Parent();
   return node != nullptr;
@@ -61,11 +68,7 @@ Node* Pick::Receiver(Gesture gesture) const {
   return interactable ? NearestReceiver(node, gesture) : nullptr;
 }
 
-Picker::Picker() : graphics_(DrawOrder()) {
-  std::erase_if(graphics_, [](const DrawItem& item) {
-    const auto* graphic = dynamic_cast<Graphic*>(item.drawable);
-    return !graphic || !graphic->raycastTarget || !item.blocksRaycasts || item.camera->targetTexture;
-  });
+Picker::Picker() : graphics_(DrawOrder(TakesPresses)) {
   std::ranges::reverse(graphics_);
 }
 
