@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
+#include "timed_window.h"
 
 namespace tavik::bench {
 
@@ -30,12 +31,15 @@ class Game {
     Finish();
   }
   int DrawCalls() const { return renderer_.DrawCalls(); }
+  /// The milliseconds spent in GL's hands since the last time this was asked.
+  double TakeGlMilliseconds() { return window_.TakeGlMilliseconds(); }
 
   Driver& driver() { return *driver_; }
 
  private:
   std::filesystem::path folder_;
   std::unique_ptr<Driver> driver_;
+  TimedWindow window_;
   Renderer renderer_;
 };
 
@@ -45,6 +49,8 @@ int BusiestLevel();
 void BenchFrames();
 /// The busiest level's part of `BenchFrames` alone, over fewer frames if need be: the part to profile.
 void BenchBusiestFrames(int frames);
+/// The home's part alone, likewise.
+void BenchHomeFrames(int frames);
 void BenchLevels();
 void BenchMemory(int levels);
 

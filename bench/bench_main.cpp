@@ -1,6 +1,6 @@
 // Runs the benchmarks of the game on the simulated device and software GL. See docs/performance.md.
 //
-//     tavik-bench [frames|busiest [frames]|levels|memory [levels]]...
+//     tavik-bench [frames|busiest [frames]|home [frames]|levels|memory [levels]]...
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -20,7 +20,8 @@ namespace tavik::bench {
 Game::Game()
     : folder_(std::filesystem::temp_directory_path() / fmt::format("tavik-bench-{}", std::random_device()())),
       driver_(std::make_unique<Driver>(SimulationOptions{.data = folder_})),
-      renderer_(driver_->platform.window) {}
+      window_(driver_->platform.window),
+      renderer_(window_) {}
 
 Game::~Game() {
   driver_.reset();
@@ -54,6 +55,7 @@ namespace {
 
 // What a full run takes. Fewer are for profiling.
 constexpr int kBusiestFrames = 1200;
+constexpr int kHomeFrames = 1200;
 constexpr int kMemoryLevels = 200;
 
 /// The number that follows `parts[index]`, which it then passes over, or `otherwise`.
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     const std::string& part = parts[index];
     if (part == "frames") tavik::bench::BenchFrames();
     if (part == "busiest") tavik::bench::BenchBusiestFrames(CountAfter(parts, index, kBusiestFrames));
+    if (part == "home") tavik::bench::BenchHomeFrames(CountAfter(parts, index, kHomeFrames));
     if (part == "levels") tavik::bench::BenchLevels();
     if (part == "memory") tavik::bench::BenchMemory(CountAfter(parts, index, kMemoryLevels));
   }

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include <nlohmann/json.hpp>
 
 #include "bench.h"
 #include "core/panels/panel_manager.h"
 #include "engine/assets/settings.h"
+#include "engine/scene/world.h"
 #include "levelflow/level_numbers.h"
 #include "measure.h"
 #include "play/game_manager.h"
@@ -17,6 +21,7 @@ namespace {
 
 constexpr double kLevelBound = 10;
 constexpr double kDriverSpeedBound = 200;
+constexpr std::size_t kMostFrames = 1800;  // half a minute: a level that takes longer is reported as it is
 
 int TableCards(int level) {
   const LevelReading reading = ReadLevel(level, Settings::Text("levelKey"));
@@ -44,6 +49,49 @@ bool BoardWaitsForThePlayer() {
   return PanelManager::instance && !PanelManager::instance->panelStack.empty();
 }
 
+/// The frames of one level's start, each timed, and the frame that loaded the card scene apart.
+struct LevelFrames {
+  Sample each;
+  std::size_t loadFrame = 0;  ///< The frame that loaded the scene.
+  double load = 0;
+  double save = 0;  ///< What of it came before the load: the player's files written, and the frame's steps.
+
+  double Total() const { return std::accumulate(each.values.begin(), each.values.end(), 0.0); }
+
+  double LongestWithoutSave() const {
+    double longest = load - save;
+    for (std::size_t frame = 0; frame < each.values.size(); ++frame) {
+      if (frame != loadFrame) longest = std::max(longest, each.values[frame]);
+    }
+    return longest;
+  }
+};
+
+/// Runs frames from the command `level N` to the new scene's board that takes taps.
+LevelFrames BuildLevel(Driver& driver, int level) {
+  const Object listening;
+  Clock::time_point savedAt;
+  World::Get().beforeSceneLoad.Connect(&listening, [&savedAt] { savedAt = Clock::now(); });
+
+  const long long loadsBefore = World::Get().SceneLoads();
+  const auto isLoaded = [loadsBefore] { return World::Get().SceneLoads() > loadsBefore; };
+  driver.Execute(fmt::format("level {}", level));
+
+  LevelFrames frames;
+  while (!(isLoaded() && BoardWaitsForThePlayer()) && frames.each.values.size() < kMostFrames) {
+    const bool loadedBefore = isLoaded();
+    const auto frameStart = Clock::now();
+    driver.RunFrames(1);
+    frames.each.values.push_back(MillisecondsSince(frameStart));
+    if (!loadedBefore && isLoaded()) {
+      frames.loadFrame = frames.each.values.size() - 1;
+      frames.load = frames.each.values.back();
+      frames.save = std::chrono::duration<double, std::milli>(savedAt - frameStart).count();
+    }
+  }
+  return frames;
+}
+
 }  // namespace
 
 int BusiestLevel() {
@@ -69,31 +117,30 @@ void BenchLevels() {
   Report("reading a level file, most of 500", reading.Max(), "ms", kLevelBound);
   Report("reading a level file, median", reading.Median(), "ms", kLevelBound);
 
-  // Building: the frames from the command to a board that takes taps, of which the scene's load and
-  // the deal take one or two; the rest run the curtain and the cards' flight.
+  // Building: every frame from the command to the new level's board that takes taps. One frame loads the
+  // card scene, after the save that comes before every load; a later one deals, when the play screen comes
+  // up behind the curtain. The rest run the curtain and the cards' flight.
   const int busiest = BusiestLevel();
   fmt::print("the busiest level is {}, with {} cards on the table\n", busiest, TableCards(busiest));
-  Sample building;
   Sample longestFrame;
+  Sample longestWithoutSave;
+  Sample saves;
   for (const int level : {1, 100, 250, busiest, 500}) {
-    Driver& driver = game.driver();
-    Sample frames;
-    driver.Execute(fmt::format("level {}", level));
-    driver.WaitUntil([] { return !BoardWaitsForThePlayer(); }, 5);
-    const auto start = Clock::now();
-    while (!BoardWaitsForThePlayer() && frames.values.size() < 1800) {
-      const auto frameStart = Clock::now();
-      driver.RunFrames(1);
-      frames.values.push_back(MillisecondsSince(frameStart));
-    }
-    building.values.push_back(MillisecondsSince(start));
-    ClaimWhatTheLevelOffers(driver);
-    longestFrame.values.push_back(frames.Max());
+    const LevelFrames frames = BuildLevel(game.driver(), level);
+    ClaimWhatTheLevelOffers(game.driver());
+    longestFrame.values.push_back(frames.each.Max());
+    longestWithoutSave.values.push_back(frames.LongestWithoutSave());
+    saves.values.push_back(frames.save);
     fmt::print(
-        "level {:>3}: {} frames to a board that takes taps, {:.2f} ms in all, longest frame {:.2f} ms\n",
-        level, frames.values.size(), building.values.back(), frames.Max());
+        "level {:>3}: {} frames to a board that takes taps, {:.2f} ms in all, longest frame {:.2f} ms; the "
+        "scene's load {:.2f} ms, {:.2f} ms of it the save before it\n",
+        level, frames.each.values.size(), frames.Total(), frames.each.Max(), frames.load, frames.save);
   }
   Report("reading and building a level: longest frame", longestFrame.Max(), "ms", kLevelBound);
+  Report("the same, less the save before the scene's load", longestWithoutSave.Max(), "ms", kLevelBound);
+  fmt::print(
+      "the save before a scene's load: median {:.2f} ms, most {:.2f} ms (written and synced to the disk)\n",
+      saves.Median(), saves.Max());
 
   // The driver's speed: simulated seconds of play against the wall clock, taps included.
   Driver& driver = game.driver();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tavik::bench {
@@ -32,11 +33,21 @@ void Report(const std::string& name, double value, const std::string& unit, doub
   std::fflush(stdout);
 }
 
+void Note(const std::string& name, double value, const std::string& unit) {
+  fmt::print("{:<52} {:>10.3f} {}\n", name, value, unit);
+  std::fflush(stdout);
+}
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double HeapInUseMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 ResidentParts ResidentBreakdown() {

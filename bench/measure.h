@@ -26,6 +26,10 @@ struct Sample {
 void Report(const std::string& name, double value, const std::string& unit, double bound,
             bool lowerIsBetter = true);
 
+/// A line of the report that no bound holds: a part of a figure that is bounded as a whole or in another
+/// part.
+void Note(const std::string& name, double value, const std::string& unit);
+
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes();
 
@@ -36,5 +40,9 @@ struct ResidentParts {
   double files = 0;      ///< Mapped files: the program and its libraries, the GL driver's mostly.
 };
 ResidentParts ResidentBreakdown();
+
+/// The allocator's blocks in use, its small and large ones alike, in megabytes: what the program holds,
+/// whatever the allocator keeps of what was freed.
+double HeapInUseMegabytes();
 
 }  // namespace tavik::bench

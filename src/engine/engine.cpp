@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/prefs.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
@@ -13,7 +14,10 @@ namespace tavik {
 
 Engine::Engine() {
   Prefs::Load();
-  world_.beforeSceneLoad.Connect([] { Prefs::Flush(); });
+  world_.beforeSceneLoad.Connect([] {
+    Prefs::Flush();
+    AudioClip::HoldLoaded();
+  });
 }
 
 void Engine::Step(float realSeconds) {
@@ -27,6 +31,7 @@ void Engine::Step(float realSeconds) {
     frameStarted.Emit();
     Input::BeginFrame();
     world_.Step(realSeconds);
+    AudioClip::ReleaseHeld();
   }
   if (platform.device->IsQuitRequested()) Quit();
 }

@@ -29,6 +29,12 @@ TEST_F(Assets, DataFilesStayInsideTheirFolder) {
   EXPECT_EQ(Files::Read("Music/a.mp3"), "tune");
   EXPECT_EQ(Files::List("Music"), std::vector<std::string>{"Music/a.mp3"});
 
+  std::string song(300'000, '\0');
+  for (std::size_t i = 0; i < song.size(); ++i) song[i] = static_cast<char>(i * 7 % 251);
+  EXPECT_TRUE(Files::Write("Music/b.mp3", song));
+  EXPECT_EQ(Files::Read("Music/b.mp3"), song);
+  EXPECT_EQ(Files::Read("Music/none.mp3"), std::nullopt);
+
   for (const char* name : {"", "../out", "Music/../../out", "/tmp/out"}) {
     EXPECT_FALSE(Files::Write(name, "x")) << name;
   }

@@ -20,6 +20,12 @@ class AudioClip {
   static AudioClip FromFile(std::string_view nameInDataFolder);
   static AudioClip FromBytes(std::string name, std::string bytes);
 
+  /// Keeps the sounds loaded from the resources that are still in use until `ReleaseHeld`. Held over a scene
+  /// load, what the old scene played and the new one plays too, such as a level's music on a replay, is not
+  /// read and opened again.
+  static void HoldLoaded();
+  static void ReleaseHeld();
+
   std::string Name() const { return sound_ ? sound_->name : ""; }
   float Length() const { return sound_ ? sound_->seconds : 0; }  // Seconds.
 

@@ -1,6 +1,7 @@
 #include "engine/input/collider.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/polygon.h"
 #include "engine/render/canvas.h"
@@ -11,6 +12,29 @@ namespace {
 constexpr float kSmallestArea = 1e-12f;
 
 std::vector<Ref<Collider>> enabledColliders;
+
+/// What the colliders under one node share: the camera that shows them and where the node lies in the
+/// world. Most colliders are cards under one parent, which a snapshot then looks up once.
+struct Surroundings {
+  Camera* camera = nullptr;
+  Mat4 world{1};
+};
+
+class SurroundingsCache {
+ public:
+  /// Those of the node's parent, or of the root's.
+  const Surroundings& Above(const Node& node) {
+    const Node* parent = node.Parent();
+    const auto found = known_.find(parent);
+    if (found != known_.end()) return found->second;
+    const Surroundings surroundings =
+        parent ? Surroundings{CameraOf(*parent), parent->WorldMatrix()} : Surroundings{Camera::Main()};
+    return known_.emplace(parent, surroundings).first->second;
+  }
+
+ private:
+  std::unordered_map<const Node*, Surroundings> known_;
+};
 
 }  // namespace
 
@@ -47,11 +71,14 @@ std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
 }
 
 ColliderSnapshot::ColliderSnapshot() {
+  SurroundingsCache surroundings;
   for (Collider* collider : Collider::All()) {
     const Node& node = collider->node();
-    const Camera* camera = CameraOf(node);
+    const Surroundings& above = surroundings.Above(node);
+    const Canvas* canvas = node.Get<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : above.camera;
     if (!camera) continue;
-    const Mat4 toWorld = node.WorldMatrix();
+    const Mat4 toWorld = node.Parent() ? above.world * node.LocalMatrix() : node.LocalMatrix();
     const std::optional<glm::mat2> fromWorld = PlaneFromWorld(toWorld);
     if (!fromWorld) continue;
     const auto* drawable = node.GetInChildren<Drawable>();

@@ -44,6 +44,13 @@ Node* NearestReceiver(Node* node, Gesture gesture) {
   return node;
 }
 
+/// Whether a press can stop at the item: only those are walked through.
+bool TakesPresses(const DrawItem& item) {
+  const auto* graphic = dynamic_cast<Graphic*>(item.drawable);
+  return graphic && graphic->raycastTarget && item.blocksRaycasts && item.camera &&
+         !item.camera->targetTexture;
+}
+
 bool IsWithin(const Node* node, const Node& ancestor) {
   while (node && node != &ancestor) node = node->Parent();
   return node != nullptr;
@@ -65,12 +72,10 @@ Node* Pick::Receiver(Gesture gesture) const {
 }
 
 Picker::Picker() {
-  std::vector<DrawItem> items = DrawOrder();
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    const auto* graphic = dynamic_cast<Graphic*>(item->drawable);
-    if (!graphic || !graphic->raycastTarget || !item->blocksRaycasts || item->camera->targetTexture) continue;
+  std::vector<DrawItem> items = DrawOrder(TakesPresses);
+  graphics_.reserve(items.size());
+  for (auto item = items.rbegin(); item != items.rend(); ++item)
     graphics_.push_back(Placed(std::move(*item)));
-  }
 }
 
 Picker::Pressable Picker::Placed(DrawItem item) {

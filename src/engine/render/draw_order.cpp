@@ -76,6 +76,8 @@ class Collector {
     }
   }
 
+  explicit Collector(const std::function<bool(const DrawItem&)>& keep) : keep_(keep) {}
+
   std::vector<DrawItem> TakeSorted() {
     const std::vector<Camera*> cameras = Camera::Active();
     std::vector<std::tuple<std::ptrdiff_t, Sorting, float, std::size_t>> keys;
@@ -146,6 +148,7 @@ class Collector {
       item.sorting = drawable.sorting;
       item.z = item.toWorld[3].z;
     }
+    if (keep_ && !keep_(item)) items_.pop_back();
   }
 
   std::shared_ptr<MaskLayer> SpriteMasksOf(const Camera* camera) {
@@ -154,6 +157,7 @@ class Collector {
     return layer;
   }
 
+  const std::function<bool(const DrawItem&)>& keep_;
   std::vector<DrawItem> items_;
   std::vector<Drawable*> drawablesOfNode_;
   std::map<const Camera*, std::shared_ptr<MaskLayer>> spriteMasks_;
@@ -181,7 +185,11 @@ bool DrawItem::IsUnmaskedAt(Vec2 worldPoint) const {
 }
 
 std::vector<DrawItem> DrawOrder() {
-  Collector collector;
+  return DrawOrder(nullptr);
+}
+
+std::vector<DrawItem> DrawOrder(const std::function<bool(const DrawItem&)>& keep) {
+  Collector collector(keep);
   const Collector::Inherited top{.item = {.camera = Camera::Main()}};
   collector.Visit(World::Get().SceneRoot(), top);
   collector.Visit(World::Get().KeptRoot(), top);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,5 +41,9 @@ struct DrawItem {
 /// Every enabled drawable that a camera shows, back to front, the transparent and the off-screen included.
 /// It needs no GPU, and holds until a node or a component is destroyed.
 std::vector<DrawItem> DrawOrder();
+
+/// The same, with only the items that `keep` accepts, for a walk that looks for few: the others are neither
+/// kept nor sorted.
+std::vector<DrawItem> DrawOrder(const std::function<bool(const DrawItem&)>& keep);
 
 }  // namespace tavik

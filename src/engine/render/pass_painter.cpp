@@ -112,13 +112,20 @@ bool PassPainter::Project(const Mesh& mesh) {
   const Mat4& m = brush_.toView;
   const bool additive = brush_.material.shader == Shader::Additive;
   corners_.clear();
+  // The corners of a mesh mostly share their colour, which is then tinted once.
+  Color lastColor = mesh.vertices.empty() ? Color{} : mesh.vertices[0].color;
+  Pixel lastPixel = PremultipliedPixel(lastColor * brush_.tint, additive);
   for (const Vertex& vertex : mesh.vertices) {
+    if (vertex.color != lastColor) {
+      lastColor = vertex.color;
+      lastPixel = PremultipliedPixel(lastColor * brush_.tint, additive);
+    }
     const Vec3& p = vertex.position;
     corners_.push_back({.x = m[0].x * p.x + m[1].x * p.y + m[2].x * p.z + m[3].x,
                         .y = m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y,
                         .u = vertex.uv.x,
                         .v = 1 - vertex.uv.y,
-                        .color = PremultipliedPixel(vertex.color * brush_.tint, additive)});
+                        .color = lastPixel});
   }
 
   box_ = Batcher::Box::Around(corners_);

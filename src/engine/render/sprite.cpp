@@ -6,10 +6,10 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_misses.h"
 #include "engine/assets/resources.h"
+#include "engine/render/atlas_description.h"
 #include "engine/render/texture.h"
 #include "platform/gpu.h"
 
@@ -43,21 +43,17 @@ struct Atlas {
   std::map<std::string, Sprite> sprites;  // By their full names.
 };
 
-Vec2 ReadPair(const nlohmann::json& numbers, int first = 0) {
-  return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
-}
-
-Sprite ReadSprite(std::string name, const nlohmann::json& entry, AtlasPage& page) {
+Sprite MakeSprite(std::string name, const AtlasDescription::Entry& entry, AtlasPage& page) {
   Sprite sprite{.name = std::move(name),
                 .texture = &page,
-                .size = ReadPair(entry.at("rect"), 2),
-                .pivot = ReadPair(entry.at("pivot")),
-                .origin = ReadPair(entry.at("origin")),
-                .border = {ReadPair(entry.at("border")), ReadPair(entry.at("border"), 2)},
-                .opaque = entry.at("opaque").get<bool>()};
-  sprite.uv = UvOfArea(ReadPair(entry.at("rect")), sprite.size, page.size);
-  for (const nlohmann::json& corner : entry.at("outline")) {
-    const Vec2 fromTopLeft = ReadPair(corner);
+                .uv = UvOfArea(entry.topLeft, entry.size, page.size),
+                .size = entry.size,
+                .pivot = entry.pivot,
+                .origin = entry.origin,
+                .border = entry.border,
+                .opaque = entry.opaque};
+  sprite.outline.reserve(entry.outline.size());
+  for (const Vec2 fromTopLeft : entry.outline) {
     sprite.outline.push_back(Vec2(fromTopLeft.x, sprite.size.y - fromTopLeft.y) - sprite.pivot * sprite.size);
   }
   return sprite;
@@ -70,14 +66,16 @@ Atlas ReadAtlas(const std::string& folder) {
   if (!Resources::Exists(path)) return atlas;
 
   try {
-    const nlohmann::json description = Resources::LoadJson(path);
-    for (const nlohmann::json& page : description.at("pages")) {
-      atlas.pages.push_back(std::make_unique<AtlasPage>(fmt::format("art/{}{}", folder, atlas.pages.size()),
-                                                        ReadPair(page.at("size"))));
+    const AtlasDescription description = ReadAtlasDescription(Resources::LoadText(path));
+    for (const Vec2 size : description.pages) {
+      atlas.pages.push_back(
+          std::make_unique<AtlasPage>(fmt::format("art/{}{}", folder, atlas.pages.size()), size));
     }
-    for (const auto& [name, entry] : description.at("sprites").items()) {
-      AtlasPage& page = *atlas.pages.at(entry.at("page").get<std::size_t>());
-      atlas.sprites.emplace(folder + name, ReadSprite(folder + name, entry, page));
+    for (const AtlasDescription::Entry& entry : description.sprites) {
+      std::string name = folder + entry.name;
+      // The baker writes the sprites in the order of their names, so each goes at the end.
+      atlas.sprites.emplace_hint(atlas.sprites.end(), name,
+                                 MakeSprite(name, entry, *atlas.pages.at(entry.page)));
     }
   } catch (const std::exception& error) {
     throw AssetError(fmt::format("The atlas \"{}\" is damaged: {}", path, error.what()));

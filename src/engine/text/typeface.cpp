@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,16 @@ FT_Face Typeface::Face() const {
     FT_Set_Char_Size(opened, 0, static_cast<FT_F26Dot6>(kUnitsPerEm), 72, 72);
   }
   return face_.get();
+}
+
+hb_font_t* Typeface::ShapingFont() const {
+  if (!shapingFont_) {
+    hb_font_t* font = hb_ft_font_create_referenced(Face());
+    hb_ft_font_set_load_flags(font, FT_LOAD_NO_HINTING);
+    // The deleter holds the face, which has to outlive the font.
+    shapingFont_.reset(font, [face = face_](hb_font_t* closing) { hb_font_destroy(closing); });
+  }
+  return shapingFont_.get();
 }
 
 bool Typeface::Has(char32_t character) const {

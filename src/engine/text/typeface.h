@@ -6,6 +6,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace tavik {
 
@@ -35,10 +36,14 @@ class Typeface {
 
   FT_FaceRec_* Face() const;
 
+  /// The face as HarfBuzz shapes with it, kept so that it plans the shaping of each script only once.
+  hb_font_t* ShapingFont() const;
+
  private:
   std::string path_;
   float extraWeight_;
   mutable std::shared_ptr<FT_FaceRec_> face_;
+  mutable std::shared_ptr<hb_font_t> shapingFont_;
 };
 
 }  // namespace tavik

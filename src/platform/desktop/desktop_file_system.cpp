@@ -80,7 +80,12 @@ std::optional<std::string> DesktopFileSystem::Read(const Path& path) const {
   const File file = Open(path, "rb");
   if (!file) return std::nullopt;
 
-  std::string bytes;
+  // Read in one go at the size that the file has now, then on in blocks should it have grown meanwhile: a
+  // sound or a picture is a megabyte or more, which growing a string block by block copies many times.
+  std::error_code unknown;
+  const std::uintmax_t size = fs::file_size(path, unknown);
+  std::string bytes(unknown ? 0 : static_cast<std::size_t>(size), '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   char block[1 << 16];
   while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
   if (std::ferror(file.get())) return std::nullopt;

@@ -56,6 +56,33 @@ TEST(TextLayout, ArabicJoinsAndRunsFromTheRightWithItsDigitsInOrder) {
   EXPECT_NE(glyphs[3].index, glyphs[4].index);
 }
 
+TEST(TextLayout, ALineOfOneRunShapesAsTheFullPathDoes) {
+  const std::u32string_view lines[] = {
+      U"Mia! ",
+      U"AVAVA Tally, WAVE fi ffl",
+      U"12 345",
+      U"(x)",
+      U"Уровень 7",
+      U"स्तर क्षि",
+      U"Größe – «Rätsel»",
+      U"e\u0301",
+      U"関卡 3",
+      U"ببب 12",
+      U"Lv. 3 ببب",
+      U"a\u200Fb",
+      U"😀 go",
+      U"Level 关",
+      U"",
+  };
+  for (const Font* font : {Font::Default(), Font::Get("Noto Sans"), Font::Get("WenQuanYi Micro Hei")}) {
+    for (const std::u32string_view line : lines) {
+      const bool rightToLeft = IsRightToLeft(line);
+      EXPECT_EQ(Shape(line, *font, rightToLeft), ShapeInRuns(line, *font, rightToLeft))
+          << EncodeUtf8(std::u32string(line)) << " in " << font->Name();
+    }
+  }
+}
+
 TEST(TextLayout, LinesBreakWhereAReaderExpects) {
   const std::pair<std::u32string, std::string> cases[] = {
       {U"ab cd  efg", "ab cd|efg|"},

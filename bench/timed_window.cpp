@@ -1,0 +1,67 @@
+#include "timed_window.h"
+
+#include <utility>
+
+#include "measure.h"
+
+namespace tavik::bench {
+
+class TimedWindow::TimedGpu : public Gpu {
+ public:
+  explicit TimedGpu(Gpu& gpu) : gpu_(gpu) {}
+
+  std::unique_ptr<GpuTexture> CreateTexture(const Picture& picture) override {
+    const Timing timing(*this);
+    return gpu_.CreateTexture(picture);
+  }
+
+  std::unique_ptr<GpuTexture> CreateTarget(PixelSize size) override {
+    const Timing timing(*this);
+    return gpu_.CreateTarget(size);
+  }
+
+  void Draw(const GpuPass& pass, std::span<const GpuVertex> vertices,
+            std::span<const GpuBatch> batches) override {
+    const Timing timing(*this);
+    gpu_.Draw(pass, vertices, batches);
+  }
+
+  Picture ReadPixels(const GpuTexture& target) override {
+    const Timing timing(*this);
+    return gpu_.ReadPixels(target);
+  }
+
+  double TakeMilliseconds() { return std::exchange(milliseconds_, 0); }
+
+ private:
+  /// Adds the time until it goes to the count.
+  class Timing {
+   public:
+    explicit Timing(TimedGpu& gpu) : gpu_(gpu) {}
+    Timing(const Timing&) = delete;
+    Timing& operator=(const Timing&) = delete;
+    ~Timing() { gpu_.milliseconds_ += MillisecondsSince(start_); }
+
+   private:
+    TimedGpu& gpu_;
+    Clock::time_point start_ = Clock::now();
+  };
+
+  Gpu& gpu_;
+  double milliseconds_ = 0;
+};
+
+TimedWindow::TimedWindow(Window& window) : window_(window) {}
+
+TimedWindow::~TimedWindow() = default;
+
+Gpu& TimedWindow::GetGpu() {
+  if (!gpu_) gpu_ = std::make_unique<TimedGpu>(window_.GetGpu());
+  return *gpu_;
+}
+
+double TimedWindow::TakeGlMilliseconds() {
+  return gpu_ ? gpu_->TakeMilliseconds() : 0;
+}
+
+}  // namespace tavik::bench
