@@ -71,7 +71,14 @@ void PanelGift::Watch() {
   SystemPorting::OpenVideoAd();
 }
 
+void PanelGiftBonus::OnEnter() {
+  PanelBase::OnEnter();
+  collected_ = false;
+}
+
 void PanelGiftBonus::Collect() {
+  if (collected_) return;
+  collected_ = true;
   Click();
   DataManager::ChangeGoldCount(DataManager::videoBonusGoldValue, node().name, "free", false);
   StartRoutine(FlyCoins());

@@ -32,12 +32,16 @@ class PanelGiftBonus : public PanelBase {
   Ref<Node> goldPos;
   std::function<Node&(Node& parent)> gold;
 
+  void OnEnter() override;
+  /// Once an opening: a second press while the coins fly gives nothing and leaves nothing more.
   void Collect();
   void Exit() { ExitOfferPanel(); }
 
  private:
   Routine FlyCoins();
   Routine CoinSounds();
+
+  bool collected_ = false;
 };
 
 /// What a host gift gave: a big gift, the first purchase, the ball-cat gift or a joker pack.

@@ -210,6 +210,7 @@ void PanelPass::EnterLevel() {
 
 void PanelRetry::OnEnter() {
   PanelBase::OnEnter();
+  quitting_ = false;
   ShowLevel();
 }
 
@@ -218,11 +219,18 @@ void PanelRetry::ShowLevel() {
 }
 
 void PanelRetry::Retry() {
+  if (quitting_) return;
   LevelButtonManager::isRetry = true;
-  StartRoutine(QuitLevel());
+  StartQuitting();
 }
 
 void PanelRetry::Exit() {
+  StartQuitting();
+}
+
+void PanelRetry::StartQuitting() {
+  if (quitting_) return;
+  quitting_ = true;
   StartRoutine(QuitLevel());
 }
 

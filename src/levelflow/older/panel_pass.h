@@ -60,7 +60,11 @@ class PanelRetry : public PanelBase {
   void Exit();
 
  private:
+  /// Starts the way home once, however often the buttons are pressed.
+  void StartQuitting();
   Routine QuitLevel();
+
+  bool quitting_ = false;
 };
 
 }  // namespace tavik

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/panels/panel_manager.h"
 #include "core/panels/panel_type.h"
+#include "core/store/data_manager.h"
 #include "economy/older/offer_texts.h"
 #include "economy/older/older_offers.h"
 #include "economy/older/panel_spin.h"
@@ -225,7 +227,8 @@ void BuildSpin(Node& manager) {
                       .node();
   Node& paid = Kit::AddBox(stop.node(), "Paid", {0, 4}, {250, 80});
   Kit::AddImage(paid, "Coin", "ui/coin", {-60, 0}, {56, 56});
-  Kit::AddHeading(paid, "Price", fmt::format("{}", 8), {30, 0}, {120, 64}, 48, Kit::Tone::Green);
+  Kit::AddHeading(paid, "Price", std::to_string(DataManager::spinPrice), {30, 0}, {120, 64}, 48,
+                  Kit::Tone::Green);
   spin.textStopGold = paid;
   spin.textPlayOn =
       Localize(Kit::AddHeading(stop.node(), "Again", "", {0, 4}, {250, 70}, 40, Kit::Tone::Green),
@@ -249,7 +252,26 @@ void BuildSpin(Node& manager) {
   blocker.node().SetActive(false);
 }
 
+constexpr Vec2 kVideoGiftBelow{0, -212};  // under the ball-cat gift, in its own scale
+constexpr Vec2 kVideoGiftAlone{-60, -540};
+
 }  // namespace
+
+Node& AddVideoGiftIcon(Node& levelCanvas) {
+  Node* ballCat = levelCanvas.Find("Icons/Gifts/BallCatGift");
+  Node& holder = ballCat ? *ballCat : levelCanvas;
+  Button& icon = Kit::AddRoundButton(holder, "VideoGift", "plus", Kit::Tone::Green, kVideoGiftBelow);
+  if (!ballCat) {
+    icon.node().SetAnchor({1, 1});
+    icon.node().SetAnchoredPosition(kVideoGiftAlone);
+  }
+  icon.node().Find("Glyph")->Get<Image>()->sprite = Sprites::Get("ui/video");
+  icon.onClick.Connect([] {
+    if (PanelManager::instance) PanelManager::instance->EnterPanel("Gift");
+  });
+  icon.node().SetActive(false);
+  return icon.node();
+}
 
 void BuildOlderOfferPanels(Node& panelManager) {
   BuildGift(panelManager);

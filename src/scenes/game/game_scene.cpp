@@ -29,7 +29,7 @@ void BuildGameScene(Node& root) {
   Node& managers = root.AddChild("SolitaireManager");
   managers.AddChild("DataManager").Add<DataManager>();
   TavikSolitaire::AudioManager::Build(managers.AddChild("AudioManager"));
-  root.AddChild("SystemNotify").Add<SystemNotify>();
+  auto& host = root.AddChild("SystemNotify").Add<SystemNotify>();
 
   Node& screens = root.AddChild("Scene");
   const auto addGroup = [&](const std::string& name, bool shown) -> SolitaireSceneManager::Group {
@@ -43,6 +43,7 @@ void BuildGameScene(Node& root) {
   switcher.levelGo = addGroup("LevelScene", false);
   Node& farmButton = BuildLevelMap(*switcher.levelGo.front());
   AddPromotionIcons(*switcher.levelGo.front());
+  host.gift = {AddVideoGiftIcon(*switcher.levelGo.front())};
   switcher.playGo = addGroup("PlayScene", false);
   Node& playWorld = root.AddChild("PlayWorld");
   playWorld.SetActive(false);

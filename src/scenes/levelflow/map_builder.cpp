@@ -171,6 +171,15 @@ void AddBar(Node& canvas) {
       Kit::AddHeading(*lives.node().Parent(), "Full", "", {20, -44}, {150, 30}, 24, Kit::Tone::Rose),
       OlderTexts::kFull);
   strength.fullText = full.node();
+  // The lives' plus opens their shop, as the coins' plus opens the coin shop.
+  Button& more =
+      Kit::AddImage(*lives.node().Parent(), "Add", "ui/plus", {96, 0}, {50, 50}).node().Add<Button>();
+  more.onClick.Connect(&strength, [&strength] {
+    strength.ButtonAdd();
+    const Ref<PanelManager>& panels = PanelManager::instance;
+    Node* shop = panels ? panels->node().Find("PanelLivesShop") : nullptr;
+    if (PanelBase* panel = shop ? shop->Get<PanelBase>() : nullptr) panels->EnterPanel(*panel);
+  });
 
   Text& coins = Kit::AddCounter(bar, "Coins", "ui/coin", {40, 0});
   auto& gold = coins.node().Parent()->Add<Gold>();

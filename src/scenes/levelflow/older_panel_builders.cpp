@@ -431,7 +431,13 @@ void BuildLivesShop(Node& panelManager) {
   Localize(window.title, kLives);
   Kit::AddCloseButton(window.node).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
-  Kit::AddImage(window.node, "Heart", "ui/heart", {0, 210}, {150, 138}).preserveAspect = true;
+  Image& heart = Kit::AddImage(window.node, "Heart", "ui/heart", {0, 210}, {150, 138});
+  heart.preserveAspect = true;
+  // While unlimited lives last, the heart counts their day down. The count sits on the heart, which
+  // starts it again each time the shop shows.
+  auto& unlimited = heart.node().Add<ShowUnlimitedTime>();
+  unlimited.time = Kit::AddHeading(heart.node(), "Unlimited", "", {0, 6}, {140, 40}, 28, Tone::Rose);
+  unlimited.time->node().SetActive(false);
   panel.timerText = Kit::AddLabel(window.node, "Timer", "", {0, 110}, {400, 50}, 34);
   Node& full = Kit::AddLabel(window.node, "Full", kFull[0], {0, 110}, {400, 50}, 34).node();
   Localize(*full.Get<Text>(), kFull);
