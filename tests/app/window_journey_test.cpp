@@ -99,12 +99,14 @@ class WindowJourney : public PlayJourney {
                                            "800x1400x24", "-nolisten", "tcp"},
                   std::vector<std::string>{}, Folder() / "xvfb.log", pipe[1]);
     close(pipe[1]);
-    char number[16] = {};
-    const ssize_t length = read(pipe[0], number, sizeof number - 1);
+    // The server writes its number and then the end of the line, in two writes: the pipe stays open
+    // until both are read, or the server fails on the second and goes.
+    std::string number;
+    char letter = 0;
+    while (read(pipe[0], &letter, 1) == 1 && letter != '\n') number += letter;
     close(pipe[0]);
-    ASSERT_GT(length, 0) << "Xvfb did not start";
-    display_ =
-        ":" + std::string(number, std::strchr(number, '\n') ? std::strchr(number, '\n') : number + length);
+    ASSERT_EQ(letter, '\n') << "Xvfb did not start";
+    display_ = ":" + number;
   }
 
   /// Starts the program on the display and waits for its home, and for it to take clicks unless told not to.

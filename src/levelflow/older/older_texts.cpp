@@ -217,8 +217,4 @@ const LanguageTexts kBankFull = {"Full!", "¡Lleno!", "Cheio!", "ممتلئ!", "
 const LanguageTexts kSale = {"Sale",    "Oferta", "Oferta", "تخفيض", "Promo",  "セール",
                              "Angebot", "세일",   "特價",   "सेल",    "Скидка", "Saldi"};
 
-const std::string& InStoredLanguage(const LanguageTexts& texts) {
-  return texts[LanguageIndex()];
-}
-
 }  // namespace tavik::OlderTexts

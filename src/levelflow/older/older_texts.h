@@ -52,7 +52,4 @@ inline constexpr int kHelpPageCount = 10;
 extern const LanguageTexts kHelpTitle;
 extern const LanguageTexts kHelpPages[kHelpPageCount];
 
-/// The text of `texts` in the stored language.
-const std::string& InStoredLanguage(const LanguageTexts& texts);
-
 }  // namespace tavik::OlderTexts

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/desktop_keys.h"
 #include "platform/desktop/gl_surface.h"
 
 namespace tavik {
@@ -11,25 +12,6 @@ using Type = WindowEvent::Type;
 
 // The window can shrink to this fraction of the size it was asked for.
 constexpr int kSmallestFraction = 4;
-
-std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& event) {
-  const SDL_Keycode code = event.keysym.sym;
-  if (code == SDLK_BACKSPACE) return WindowEvent{.type = Type::KeyDown, .key = Key::Backspace};
-  if (event.repeat) return std::nullopt;
-
-  switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return WindowEvent{.type = Type::KeyDown, .key = Key::Back};
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return WindowEvent{.type = Type::KeyDown, .key = Key::Return};
-    case SDLK_SPACE:
-      return WindowEvent{.type = Type::KeyDown, .key = Key::Space};
-    default:
-      return std::nullopt;
-  }
-}
 
 class DesktopWindow : public Window {
  public:
