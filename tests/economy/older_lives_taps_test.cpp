@@ -144,6 +144,33 @@ TEST_F(OlderLivesTaps, ADayOfUnlimitedLivesIsSoldAndCountedDownOnTheHeart) {
   EXPECT_FALSE(UnlimitedTime().node().IsActive());
 }
 
+// A tap that reaches the map's plus while the shop's toast grows in must not open the shop a second
+// time: the stack would keep an entry that nothing on the screen can close.
+TEST_F(OlderLivesTaps, ThePlusTappedUnderTheToastOpensNoSecondShop) {
+  Vec2 plus;
+  for (const Json& target : Do("targets").at("targets")) {
+    if (target.at("path").get<std::string>().ends_with("Bar/Lives/Add")) {
+      plus = {target.at("at")[0].get<float>(), target.at("at")[1].get<float>()};
+    }
+  }
+  Do("coins 200");
+  OpenTheShop();
+  PanelManager::instance->SetCanEnter();
+  TapOn("PanelLivesShop/Body/Window/Unlimited");
+  ASSERT_EQ(Panels(), (Names{kShop, "BonusGet"}));
+
+  PanelManager::instance->SetCanEnter();
+  Tap(plus);
+  EXPECT_EQ(Panels(), (Names{kShop, "BonusGet"}));
+
+  Wait(2);
+  EXPECT_EQ(Panels(), Names{kShop}) << "the toast leaves by itself";
+  TapOn("PanelLivesShop/Body/Window/Close");
+  Wait(1);
+  EXPECT_TRUE(Panels().empty());
+  EXPECT_FALSE(Do("targets").at("targets").empty()) << "the map takes taps again";
+}
+
 TEST_F(OlderLivesTaps, SharingAsksTheHostForItsShareSheet) {
   OpenTheShop();
   Reports();

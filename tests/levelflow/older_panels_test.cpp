@@ -164,8 +164,9 @@ TEST_F(OlderPanels, ThePausePanelShowsTheFlagOfTheStoredLanguageElseOfTheDevice)
   for (const auto& each : kCases) {
     platform.device.language = each.device;
     Prefs::SetString("Language", each.stored);
-    Back();
+    while (!PanelManager::instance->panelStack.empty()) PanelManager::instance->ExitPanel();
     Wait(1);
+    PanelManager::instance->SetCanEnter();
     Enter("Pause");
     EXPECT_EQ(pause.languageImag->sprite, pause.languageSprite[each.flag])
         << each.stored << " " << each.device;
