@@ -34,21 +34,12 @@ class OlderLivesTaps : public JourneyTest {
     Wait(1);
   }
 
-  Names Panels() { return Do("state").at("panels"); }
-
   void LeaveEveryPanel() {
     for (int i = 0; i < 4 && !Panels().empty(); ++i) {
       PanelManager::instance->ExitPanel();
       Wait(1);
     }
     PanelManager::instance->SetCanEnter();
-  }
-
-  Names Sounds() {
-    Names names;
-    const Json answer = Do("sounds");
-    for (const Json& each : answer.at("sounds")) names.push_back(each.at("name"));
-    return names;
   }
 
   PanelLivesShop& Shop() { return *PanelManager::instance->node().Find(kShop)->Get<PanelLivesShop>(); }

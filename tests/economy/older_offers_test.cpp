@@ -21,8 +21,6 @@ class OlderOffers : public JourneyTest {
     World::Get().Find("/SystemNotify")->Get<SystemNotify>()->notifyItemBought(std::to_string(code));
     Wait(1);
   }
-
-  std::vector<std::string> Panels() { return Do("state").at("panels"); }
 };
 
 TEST_F(OlderOffers, ABoughtJokerPackIsGrantedOnceAndShown) {

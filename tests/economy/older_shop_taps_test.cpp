@@ -30,15 +30,6 @@ class OlderShopTaps : public EconomyTest {
     Wait(1.5);
   }
 
-  Names Panels() { return Do("state").at("panels"); }
-
-  Names Sounds() {
-    Names names;
-    const Json answer = Do("sounds");
-    for (const Json& each : answer.at("sounds")) names.push_back(each.at("name"));
-    return names;
-  }
-
   /// The message codes that the game sent the host since the last time.
   std::vector<int> HostCodes() {
     std::vector<int> codes;

@@ -33,8 +33,6 @@ class OlderWheelTaps : public JourneyTest {
     spin_ = PanelManager::instance->node().Find("Spin")->Get<PanelSpin>();
   }
 
-  Names Panels() { return Do("state").at("panels"); }
-
   bool Reaches(const std::string& pathEnd) {
     const Json targets = Do("targets").at("targets");
     return std::ranges::any_of(

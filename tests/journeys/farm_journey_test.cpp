@@ -49,8 +49,6 @@ class FarmJourney : public JourneyTest {
     TapOn("Window/Close");
     Wait(0.6);
   }
-
-  std::vector<std::string> Panels() { return Do("state").at("panels"); }
 };
 
 TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMapAndIntoALevel) {

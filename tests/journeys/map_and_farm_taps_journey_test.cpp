@@ -47,21 +47,11 @@ class MapAndFarmTaps : public JourneyTest {
 
   static FeedIcon& FarmButton() { return *World::Get().Find("/Scene/LevelScene/Farm")->Get<FeedIcon>(); }
 
-  Names Panels() { return Do("state").at("panels"); }
-
   void CloseAllPanels() {
     for (int tries = 0; tries < 5 && !Panels().empty(); ++tries) {
       PanelManager::instance->ExitPanel();
       Wait(0.6);
     }
-  }
-
-  /// The names of the sounds started since the last time.
-  Names Sounds() {
-    const Json sounds = Do("sounds").at("sounds");
-    Names names;
-    for (const Json& each : sounds) names.push_back(each.at("name"));
-    return names;
   }
 
   /// The least and the most that `value` takes over `seconds`.

@@ -12,7 +12,6 @@ namespace {
 
 class BoxRewardRetry : public JourneyTest {
  protected:
-  Names Panels() { return Do("state").at("panels"); }
 };
 
 TEST_F(BoxRewardRetry, TheRewardWaitsForABusyPanelStackAndThenPays) {

@@ -27,8 +27,6 @@ class HostBridgeTaps : public JourneyTest {
     Wait(3);
     Reports();
   }
-
-  Names Panels() { return Do("state").at("panels"); }
 };
 
 TEST_F(HostBridgeTaps, MoreGamesAskTheHostAndRefreshTheBadgeThoughNoAnswerComes) {

@@ -124,8 +124,6 @@ class LevelMap : public JourneyTest {
     return blocks;
   }
 
-  Names Panels() { return Do("state").at("panels"); }
-
   int ShownLevels(int above) {
     int count = 0;
     for (const LevelButton* button : Map().node().GetAllInChildren<LevelButton>(false)) {

@@ -36,15 +36,6 @@ class OlderOptionTaps : public JourneyTest {
     Wait(2);
   }
 
-  Names Panels() { return Do("state").at("panels"); }
-
-  Names Sounds() {
-    Names names;
-    const Json answer = Do("sounds");
-    for (const Json& each : answer.at("sounds")) names.push_back(each.at("name"));
-    return names;
-  }
-
   template <class T>
   T& Panel(const std::string& name) {
     return *PanelManager::instance->node().Find(name)->Get<T>();

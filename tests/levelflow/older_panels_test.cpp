@@ -51,7 +51,6 @@ class OlderPanels : public JourneyTest {
     return {};
   }
 
-  Names Panels() { return Do("state").at("panels"); }
   std::string Group() { return Do("state").at("group"); }
 
   template <class T>

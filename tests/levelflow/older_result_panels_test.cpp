@@ -23,8 +23,6 @@ class OlderResults : public JourneyTest {
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
     Wait(1);
   }
-
-  std::vector<std::string> Panels() { return Do("state").at("panels"); }
 };
 
 TEST_F(OlderResults, ContinuingWithOwnedToolsGivesTheBoardBack) {

@@ -37,15 +37,8 @@ class OlderResultTaps : public LevelFlowTest {
     Wait(settle);
   }
 
-  Names Panels() { return Do("state").at("panels"); }
   std::string Group() { return Do("state").at("group"); }
 
-  Names Sounds() {
-    Names names;
-    const Json answer = Do("sounds");
-    for (const Json& each : answer.at("sounds")) names.push_back(each.at("name"));
-    return names;
-  }
   bool Played(const std::string& sound) { return std::ranges::count(Sounds(), sound) > 0; }
 
   template <class T>

@@ -82,6 +82,16 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
   }
 
   Names OpenPopups() { return Do("state").at("popups"); }
+  Names Panels() { return Do("state").at("panels"); }
+
+  /// The names of the sounds started since the last time. The answer is kept: a loop over the member of a
+  /// temporary would read it after its end.
+  Names Sounds() {
+    const Json sounds = Do("sounds").at("sounds");
+    Names names;
+    for (const Json& each : sounds) names.push_back(each.at("name"));
+    return names;
+  }
 
   /// The calls to outside services since the last time, each as "service name params".
   Names Reports() {
