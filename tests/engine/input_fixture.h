@@ -3,6 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_snap_view.h"
 #include "engine/world_fixture.h"
 
 namespace tavik {
@@ -66,6 +69,20 @@ class InputTest : public WorldTest {
     node.SetSize(size);
     node.SetAnchoredPosition(position);
     return node;
+  }
+
+  /// A pager of pages as large as its viewport, side by side, that takes presses over its whole face.
+  ScrollSnapView& NewPager(Vec2 size, int pages, int startingPage) {
+    Node& viewport = NewRect("pager", size);
+    viewport.Add<Image>().raycastTarget = true;
+    Node& content = NewRect("pages", size, Vec2(0), &viewport);
+    auto& row = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
+    row.fitWidth = true;
+    for (int page = 0; page < pages; ++page) NewRect("page", size, Vec2(0), &content);
+    ScrollSnapView& pager = viewport.Add<ScrollSnapView>();
+    pager.content = content;
+    pager.startingPage = startingPage;
+    return pager;
   }
 
   Camera& camera = NewNode("camera").Add<Camera>();

@@ -78,15 +78,7 @@ TEST_F(MaskedList, ARowScrolledIntoTheMaskTakesTapsAndOneScrolledOutNoLonger) {
 class WheelPager : public InputTest {};
 
 TEST_F(WheelPager, EachNotchTurnsOnePageAndTheEndsHold) {
-  Node& viewport = NewRect("pager", kViewport);
-  viewport.Add<Image>().raycastTarget = true;
-  Node& content = NewRect("pages", kViewport, Vec2(0), &viewport);
-  auto& row = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
-  row.fitWidth = true;
-  for (int page = 0; page < 4; ++page) NewRect("page", kViewport, Vec2(0), &content);
-  ScrollSnapView& pager = viewport.Add<ScrollSnapView>();
-  pager.content = content;
-  pager.startingPage = 1;
+  ScrollSnapView& pager = NewPager(kViewport, 4, 1);
   RunFrames(1);
   ASSERT_EQ(pager.CurrentPage(), 1);
 

@@ -87,15 +87,7 @@ TEST_F(Scrolling, TheWheelStepsAndAPressStopsAGlide) {
 }
 
 TEST_F(Scrolling, ASnapViewRestsOnAPageAndTurnsOnASwipe) {
-  Node& viewport = NewRect("pager", kViewport);
-  viewport.Add<Image>().raycastTarget = true;
-  Node& content = NewRect("pages", kViewport, Vec2(0), &viewport);
-  auto& row = content.Add<LayoutGroup>(LayoutGroup::Kind::Row);
-  row.fitWidth = true;
-  for (int page = 0; page < 4; ++page) NewRect("page", kViewport, Vec2(0), &content);
-  ScrollSnapView& pager = viewport.Add<ScrollSnapView>();
-  pager.content = content;
-  pager.startingPage = 2;
+  ScrollSnapView& pager = NewPager(kViewport, 4, 2);
   std::vector<int> selected;
   pager.onSelectionPageChanged.Connect([&](int page) { selected.push_back(page); });
   RunFrames(1);
