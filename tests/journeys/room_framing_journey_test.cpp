@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 
 #include "decor/items/design_item_view.h"
 #include "engine/assets/resources.h"
@@ -20,6 +21,22 @@ constexpr int kLooks = 3;
 class RoomFraming : public JourneyTest {
  protected:
   /// The room, with every item bought in this look, at home.
+  /// Finishes every room in each of its looks, from a first start, and runs the check on each.
+  void InEachFinishedLook(const std::function<void(const std::string& bundle, int look)>& check) {
+    BootToHome();
+    const Json table = Json::parse(Resources::LoadText("rooms/rooms.json"));
+    Json unlocked = Json::array();
+    for (const Json& room : table["rooms"]) {
+      const std::string bundle = room["assetBundleName"];
+      const Json items = Json::parse(Resources::LoadText("rooms/" + bundle + ".json"))["room"]["items"];
+      for (int look = 0; look < kLooks; ++look) {
+        Finish(room, items, look, unlocked);
+        check(bundle, look);
+      }
+    }
+    EXPECT_EQ(unlocked.size(), table["rooms"].size());
+  }
+
   void Finish(const Json& room, const Json& items, int look, Json& unlocked) {
     Json bought = Json::array();
     for (const Json& item : items) {
@@ -92,18 +109,9 @@ class RoomFraming : public JourneyTest {
 };
 
 TEST_F(RoomFraming, NoItemStandsUnderTheBottomRowOrTheBanner) {
-  BootToHome();
-  const Json table = Json::parse(Resources::LoadText("rooms/rooms.json"));
-  Json unlocked = Json::array();
-  for (const Json& room : table["rooms"]) {
-    const std::string bundle = room["assetBundleName"];
-    const Json items = Json::parse(Resources::LoadText("rooms/" + bundle + ".json"))["room"]["items"];
-    for (int look = 0; look < kLooks; ++look) {
-      Finish(room, items, look, unlocked);
-      EXPECT_GE(LowestItemPoint(), kHomeHudBand) << bundle << " in look " << look + 1;
-    }
-  }
-  EXPECT_EQ(unlocked.size(), table["rooms"].size());
+  InEachFinishedLook([this](const std::string& bundle, int look) {
+    EXPECT_GE(LowestItemPoint(), kHomeHudBand) << bundle << " in look " << look + 1;
+  });
 }
 
 // The round buttons down the sides of the room's top, and how far an item may reach under their rims.
@@ -113,28 +121,19 @@ constexpr float kSideButtonRadius = 36;
 constexpr float kRimMargin = 8;
 
 TEST_F(RoomFraming, TheTopSideButtonsCoverNoMoreThanTheRimOfAnItem) {
-  BootToHome();
-  const Json table = Json::parse(Resources::LoadText("rooms/rooms.json"));
-  Json unlocked = Json::array();
-  for (const Json& room : table["rooms"]) {
-    const std::string bundle = room["assetBundleName"];
-    const Json items = Json::parse(Resources::LoadText("rooms/" + bundle + ".json"))["room"]["items"];
-    for (int look = 0; look < kLooks; ++look) {
-      Finish(room, items, look, unlocked);
-      const Camera& camera = *Camera::Main();
-      const auto outlines = ItemOutlines();
-      for (const char* name : kSideButtons) {
-        const Node* button = World::Get().Find(std::string("/Canvas/Hud/") + name);
-        if (!button || !button->IsActiveInHierarchy()) continue;
-        const Vec2 centre = camera.WorldToScreen(button->Position());
-        for (const auto& [item, outline] : outlines) {
-          const float depth = Depth(outline, centre, kSideButtonRadius);
-          EXPECT_LE(depth, kRimMargin)
-              << bundle << " in look " << look + 1 << ": " << name << " over " << item;
-        }
+  InEachFinishedLook([this](const std::string& bundle, int look) {
+    const Camera& camera = *Camera::Main();
+    const auto outlines = ItemOutlines();
+    for (const char* name : kSideButtons) {
+      const Node* button = World::Get().Find(std::string("/Canvas/Hud/") + name);
+      if (!button || !button->IsActiveInHierarchy()) continue;
+      const Vec2 centre = camera.WorldToScreen(button->Position());
+      for (const auto& [item, outline] : outlines) {
+        const float depth = Depth(outline, centre, kSideButtonRadius);
+        EXPECT_LE(depth, kRimMargin) << bundle << " in look " << look + 1 << ": " << name << " over " << item;
       }
     }
-  }
+  });
 }
 
 }  // namespace
