@@ -138,12 +138,7 @@ TEST_F(OlderLivesTaps, ADayOfUnlimitedLivesIsSoldAndCountedDownOnTheHeart) {
 // A tap that reaches the map's plus while the shop's toast grows in must not open the shop a second
 // time: the stack would keep an entry that nothing on the screen can close.
 TEST_F(OlderLivesTaps, ThePlusTappedUnderTheToastOpensNoSecondShop) {
-  Vec2 plus;
-  for (const Json& target : Do("targets").at("targets")) {
-    if (target.at("path").get<std::string>().ends_with("Bar/Lives/Add")) {
-      plus = {target.at("at")[0].get<float>(), target.at("at")[1].get<float>()};
-    }
-  }
+  const Vec2 plus = TargetAt("Bar/Lives/Add").value();
   Do("coins 200");
   OpenTheShop();
   PanelManager::instance->SetCanEnter();
@@ -160,6 +155,33 @@ TEST_F(OlderLivesTaps, ThePlusTappedUnderTheToastOpensNoSecondShop) {
   Wait(1);
   EXPECT_TRUE(Panels().empty());
   EXPECT_FALSE(Do("targets").at("targets").empty()) << "the map takes taps again";
+}
+
+// While a window grows in, its shade already covers the map: a tap beside the small window opens nothing
+// under it. A toast's timed exit would otherwise close the panel tapped open in its place.
+TEST_F(OlderLivesTaps, WhileTheWindowsGrowInTheirShadeTakesTheMapsTaps) {
+  const Vec2 pause = TargetAt("Bar/Pause").value();
+  Do("coins 200");
+  PanelManager::instance->SetCanEnter();
+  TapOn("Bar/Lives/Add");
+  ASSERT_EQ(Panels(), Names{kShop});
+  Wait(1);
+  EXPECT_FLOAT_EQ(Shop().panel->LocalScale().x, 1);
+
+  PanelManager::instance->SetCanEnter();
+  Tap(TargetAt("PanelLivesShop/Body/Window/Unlimited").value());
+  RunFrames(2);
+  ASSERT_EQ(Panels(), (Names{kShop, "BonusGet"}));
+  const Node& toast = PanelManager::instance->node().Find("BonusGet")->Child(0);
+  EXPECT_LT(toast.LocalScale().x, 0.5f) << "the toast's window grows in";
+
+  PanelManager::instance->SetCanEnter();
+  Tap(pause);
+  Wait(0.1);
+  EXPECT_EQ(Panels(), (Names{kShop, "BonusGet"})) << "the tap met the shade";
+  Wait(2);
+  EXPECT_EQ(Panels(), Names{kShop});
+  EXPECT_TRUE(Shop().node().IsActive()) << "the shop is still shown and can be closed";
 }
 
 TEST_F(OlderLivesTaps, SharingAsksTheHostForItsShareSheet) {

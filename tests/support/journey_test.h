@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
@@ -65,15 +66,24 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
     return answer;
   }
 
-  /// Taps the target whose path ends like this, and lets the answer play.
-  void TapOn(const std::string& pathEnd) {
+  /// Where a tap reaches the target whose path ends like this, if one does.
+  std::optional<Vec2> TargetAt(const std::string& pathEnd) {
     const Json targets = Do("targets").at("targets");
     for (const Json& target : targets) {
-      if (!target.at("path").get<std::string>().ends_with(pathEnd)) continue;
-      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
-      return Wait(0.4);
+      if (target.at("path").get<std::string>().ends_with(pathEnd)) {
+        return Vec2{target.at("at")[0].get<float>(), target.at("at")[1].get<float>()};
+      }
     }
-    ADD_FAILURE() << "no tap reaches " << pathEnd << " among " << targets;
+    return std::nullopt;
+  }
+
+  /// Taps the target whose path ends like this, and lets the answer play.
+  void TapOn(const std::string& pathEnd) {
+    const std::optional<Vec2> point = TargetAt(pathEnd);
+    if (!point)
+      return ADD_FAILURE() << "no tap reaches " << pathEnd << " among " << Do("targets").at("targets");
+    Tap(*point);
+    Wait(0.4);
   }
 
   bool Shows(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "scenes/levelflow/older_panel_kit.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace tavik::OlderPanelKit {
 namespace {
@@ -12,10 +13,14 @@ constexpr Color kShade{0.12f, 0.06f, 0.02f, 0.8f};
 Node& AddPanelBody(Node& panelManager, const std::string& name) {
   Node& node = panelManager.AddChild(name);
   node.SetActive(false);
+  node.SetSize(kScreenSize);
   node.Add<CanvasGroup>();
-  Node& body = Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
-  Kit::AddSheet(body, "Shade", kShade);
-  return body;
+  // The shade lies on the panel's own node, under the body that grows in and shrinks away, so that it
+  // covers the screen and takes its taps from the first frame to the last.
+  Image& shade = node.Add<Image>();
+  shade.color = kShade;
+  shade.raycastTarget = true;
+  return Kit::AddBox(node, "Body", {0, 0}, kScreenSize);
 }
 
 Button& AddLanguageButton(Node& parent, const std::string& name, const LanguageTexts& caption, Kit::Tone tone,

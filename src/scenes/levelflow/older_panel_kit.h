@@ -11,7 +11,7 @@
 
 namespace tavik::OlderPanelKit {
 
-/// The panel's node, hidden, with its first child: a body that covers the screen and shades it.
+/// The panel's node, hidden and shading the screen, with its first child: the body that grows in.
 Node& AddPanelBody(Node& panelManager, const std::string& name);
 
 /// Makes a text follow the stored language, from one text for each language of `kLanguageOrder`.
