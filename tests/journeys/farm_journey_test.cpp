@@ -101,8 +101,10 @@ TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMapAndIntoALevel) {
   Wait(1);
   EXPECT_EQ(Do("state").at("group"), "Level");
 
-  // From the map into the next level.
+  // From the map into the next level, down at the map's foot: the map stands on level 8, the farm's.
   Do("map");
+  Drag({360, 1000}, {360, 300}, 1);
+  Wait(1.5);
   const Json levels = Do("map").at("levels");
   const auto first = std::ranges::find_if(levels, [](const Json& each) { return each.at("level") == 1; });
   ASSERT_NE(first, levels.end());

@@ -63,7 +63,7 @@ void FeedController::Start() {
 }
 
 void FeedController::LateUpdate() {
-  // Lower animals stand in front.
+  // Lower animals stand in front of higher ones.
   std::vector<Animal*> shown;
   for (auto& kind : animalList) {
     for (const Ref<Animal>& animal : kind) {
@@ -73,7 +73,9 @@ void FeedController::LateUpdate() {
   std::stable_sort(shown.begin(), shown.end(), [](const Animal* a, const Animal* b) {
     return a->node().LocalPosition().y > b->node().LocalPosition().y;
   });
-  for (Animal* animal : shown) animal->node().SetAsLastSibling();
+  // The silver in flight stays above them all.
+  for (int order = 0; order < static_cast<int>(shown.size()); ++order)
+    shown[order]->node().SetSiblingIndex(order);
 }
 
 bool FeedController::IsAnimalUnlocked(int kind) const {
