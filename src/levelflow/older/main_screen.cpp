@@ -10,9 +10,11 @@
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
+#include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "core/ui/background_fit_camera.h"
 #include "engine/assets/prefs.h"
+#include "engine/render/material.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 
@@ -116,7 +118,10 @@ const Sprite* BgSwap::Chosen() const {
 
 void BgSwap::Start() {
   img = node().Get<Image>();
+  if (!img) return;
   if (const Sprite* sprite = Chosen()) img->sprite = sprite;
+  // The remote setting blurs the theme up and down, behind the card table.
+  img->material = Material::Make({.shader = Shader::Blur, .texelSize = {0, RemoteConfig::config_blur_theme}});
   GlobalEvents().RegisterEvent(GlobalEventId::themeChange, this, &BgSwap::SetImage);
 }
 
