@@ -59,6 +59,7 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
+  Ani();  // the scene gives the title its button after it was first enabled
   Invoke(kAutoPress, [this] {
     if (autoPress && TitleStillShown()) PlayButton();
   });
@@ -82,6 +83,8 @@ void UI_MainSceneAni::EnterLevel(int index) {
 
 void UI_MainSceneAni::Ani() {
   if (!playButton) return;
+  StopAllRoutines();
+  KillTweens(*playButton);
   playButton->SetActive(false);
   StartRoutine(Ani(playButton, kPopInDelay, true));
 }
