@@ -209,7 +209,7 @@ void FeedController::AddAnimal(int kind, int index) {
   Animal& animal = animalTemplate(*farm, kind);
   animal.node().SetLocalScale(1);
   animal.node().SetLocalPosition({static_cast<float>(Random::Range(kSpawnLow, kSpawnHigh)),
-                                  static_cast<float>(Random::Range(kSpawnLow, kSpawnHigh)), 0});
+                                  static_cast<float>(Random::Range(kSpawnLow, Farm::kMeadowTop)), 0});
   animalList[kind].push_back(animal);
   animal.node().SetActive(true);
   animal.SetAnimal(kind, index);
