@@ -248,6 +248,10 @@ TEST_F(LevelMap, TwoOpenableBoxesOpenOneChooserAndEachPaysOnce) {
   EXPECT_EQ(DataManager::GetToolCount(0), jokers + 1);
   EXPECT_EQ(DataManager::GetToolCount(1), wands + 1);
   EXPECT_TRUE(Panels().empty());
+  const Json boxes = Do("map").at("boxes");
+  EXPECT_TRUE(std::ranges::any_of(boxes, [](const Json& box) {
+    return box.at("index") == 27 && box.at("opened");
+  })) << boxes;
 
   // Opened boxes stay opened, and a second visit opens nothing.
   Do("home");

@@ -149,6 +149,7 @@ void AddBoxes(Node& boxes, const LevelButtonManager& manager) {
 
     Image& image = Kit::AddImage(boxes, fmt::format("Box{}", index), "map/box_closed");
     image.node().SetLocalPosition({at.x, at.y, 0});
+    image.raycastTarget = true;  // a press on it drags the map, as anywhere on the map
     auto& box = image.node().Add<LevelBox>();
     box.index = index;
     box.image = image;
