@@ -191,6 +191,10 @@ TEST_F(LevelMap, OpensWithTheCurrentLevelInTheMiddleAndItsBoxesBesideThePath) {
     } else {
       EXPECT_NEAR(y, kMiddle, 1);
     }
+    // The marker's button is drawn last in its slice, so that no button above covers the marker.
+    const Node& marker = *Map().mapSliced[0]->light;
+    const Node& slice = *marker.Parent()->Parent();
+    EXPECT_EQ(&slice.Child(slice.ChildCount() - 1), marker.Parent());
 
     const Node& content = Map().node();
     const auto place = [&content](const Component& each) {
