@@ -74,8 +74,9 @@ void FeedController::LateUpdate() {
     return a->node().LocalPosition().y > b->node().LocalPosition().y;
   });
   // The silver in flight stays above them all.
-  for (int order = 0; order < static_cast<int>(shown.size()); ++order)
+  for (int order = 0; order < static_cast<int>(shown.size()); ++order) {
     shown[order]->node().SetSiblingIndex(order);
+  }
 }
 
 bool FeedController::IsAnimalUnlocked(int kind) const {
