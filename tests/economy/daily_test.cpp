@@ -33,6 +33,8 @@ class DailyBonus : public EconomyTest {
   }
 
   std::string Clock(double seconds) { return Do("clock " + std::to_string(seconds)).at("now"); }
+  static double SinceMidnight() { return DateTime::Now().TimeOfDay().TotalSeconds(); }
+  static constexpr double kSecondsADay = 86400;
 
   /// Opens the popup and taps the current day, or its x2 and watches the video.
   void Claim(bool twice = false) {
@@ -209,6 +211,23 @@ TEST_F(DailyBonus, AWaitingPopupCountsToMidnightAndClosesThere) {
   Wait(9.5);
   EXPECT_EQ(OpenPopups(), Names{});
   EXPECT_TRUE(DailyBonusUtility::Available());
+}
+
+// A popup that has been through a pause closes itself at midnight, even while its video plays; the video
+// still pays when it ends, and the claim stands.
+TEST_F(DailyBonus, AVideoThatEndsAfterThePopupClosedAtMidnightStillPays) {
+  AtHome();
+  Clock(kSecondsADay - 3 - SinceMidnight());  // 23:59:57
+  Open("PopupDailyBonus");
+  Do("pause");
+  Do("resume");
+  TapOn("Day1/Current/Twice");
+  Wait(2.5);
+  EXPECT_EQ(OpenPopups(), Names{});
+  WatchVideo();
+  EXPECT_EQ(Player().currentDailyBonusDay, 1);
+  EXPECT_NEAR(Player().stamina.GetInfinityRemainingTime(), 3600, 10);
+  EXPECT_EQ(OpenPopups(), Names{"PopupReward"});
 }
 
 }  // namespace

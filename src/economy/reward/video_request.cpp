@@ -12,31 +12,37 @@ void VideoRequest::OnCreate() {
 void VideoRequest::Ask(const std::string& placement, Action onSuccess, Action onFailure) {
   if (pending_) return;
   pending_ = true;
-  const int request = ++request_;
+  const auto settled = std::make_shared<bool>(false);
+  settled_ = settled;
   onFailure_ = std::move(onFailure);
   const bool online = ServiceUtility::InternetAvailable();
-  AdvertisementManager::Instance().ShowRewardedVideo(Guard([this, request, success = std::move(onSuccess)] {
-                                                       if (!pending_ || request != request_) return;
-                                                       pending_ = false;
-                                                       if (success) success();
-                                                     }),
-                                                     Guard([this, request] {
-                                                       if (pending_ && request == request_) Fail();
-                                                     }),
-                                                     placement);
+
+  // The reward is the player's once the video has paid, whatever has become of this component.
+  const Ref<VideoRequest> self = this;
+  auto paid = [self, settled, success = std::move(onSuccess)] {
+    if (*settled) return;
+    *settled = true;
+    if (self) self->pending_ = false;
+    if (success) success();
+  };
+  auto failed = Guard([this, settled] {
+    if (!*settled) Fail();
+  });
+  AdvertisementManager::Instance().ShowRewardedVideo(std::move(paid), std::move(failed), placement);
   // Offline the gateway only says so, and answers nothing.
-  if (!online && pending_) Fail();
+  if (!online && !*settled) Fail();
 }
 
 void VideoRequest::OnVideoClosed() {
   if (!pending_) return;
-  const int request = request_;
-  Invoke(kRewardGrace, [this, request] {
-    if (pending_ && request == request_) Fail();
+  const std::shared_ptr<bool> settled = settled_;
+  Invoke(kRewardGrace, [this, settled] {
+    if (!*settled) Fail();
   });
 }
 
 void VideoRequest::Fail() {
+  if (settled_) *settled_ = true;
   pending_ = false;
   if (Action failure = std::exchange(onFailure_, {})) failure();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace tavik {
@@ -14,8 +16,9 @@ class VideoRequest : public Component {
 
   bool IsPending() const { return pending_; }
 
-  /// Asks for a video unless one is under way. Each callback runs at most once: `onFailure` only while this
-  /// component lives, `onSuccess` whenever the video pays.
+  /// Asks for a video unless one is under way. Each request ends once, as a success or as a failure:
+  /// `onFailure` runs only while this component lives, `onSuccess` whenever the video pays first, even when
+  /// the button's popup has gone meanwhile.
   void Ask(const std::string& placement, Action onSuccess, Action onFailure);
 
   void OnCreate() override;
@@ -25,7 +28,8 @@ class VideoRequest : public Component {
   void OnVideoClosed();
 
   bool pending_ = false;
-  int request_ = 0;
+  /// Whether the request under way has ended; its callbacks hold it too, so that it outlives the component.
+  std::shared_ptr<bool> settled_;
   Action onFailure_;
 };
 
