@@ -210,7 +210,7 @@ void BuildContinue(Node& panelManager) {
   const Kit::Window window = Kit::AddWindow(body, "", kWindow, {0, 60});
   Localize(window.title, ResultTexts::kContinue);
 
-  Node& slots = Kit::AddBox(window.node, "Tools", {0, 120}, {540, 200});
+  Node& slots = Kit::AddBox(window.node, "Tools", {0, 200}, {540, 200});
   for (int i = 0; i < 3; ++i) {
     Node& tile =
         Kit::AddImage(slots, fmt::format("Tool{}", i), "ui/tile", {(i - 1) * 170.0f, -45}, {140, 140}).node();
@@ -221,25 +221,25 @@ void BuildContinue(Node& panelManager) {
     panel.toolCountMark[i] = count.node().Parent();
   }
 
-  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
+  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -40});
   use.onClick.Connect(&panel, [&panel] { panel.Use(); });
   panel.use = use.node();
   Button* buy = nullptr;
   panel.priceText =
-      OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange, {0, -60}, buy);
+      OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange, {0, -40}, buy);
   buy->onClick.Connect(&panel, [&panel] { panel.Buy(); });
   panel.buy = buy->node();
 
-  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, -200}, {130, 130}).node();
+  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, -220}, {130, 130}).node();
   Kit::AddImage(spin, "Wheel", "offers/wheel", {0, 6}, {100, 100});
   spin.Add<Button>().onClick.Connect(&panel, [&panel] { panel.Spin(); });
   panel.timeText = Kit::AddHeading(spin, "Timer", "01:00:00", {0, -78}, {160, 40}, 28, Kit::Tone::Blue);
   panel.spinSlot = spin;
 
-  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -200});
+  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -220});
   tip.onClick.Connect(&panel, [&panel] { panel.ShowTip(); });
   Button& giveUp =
-      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
+      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -220}, {200, 84});
   giveUp.onClick.Connect(&panel, [&panel] { panel.Fail(); });
   panel.button = {use.node(), buy->node(), giveUp.node()};
 
