@@ -110,7 +110,7 @@ TEST_F(BoosterPanels, TheBoosterAndQuitPanelsFollowTheStoredLanguage) {
   };
   const Case cases[] = {
       {"English", "Quicksand", "New Booster!", "Claim", "Magic Wand", "Quit Level?", "Play On"},
-      {"German", "Quicksand", "Neuer Booster!", "Abholen", "Zauberstab", "Level verlassen?", "Weiterspielen"},
+      {"German", "Quicksand", "Neuer Booster!", "Abholen", "Zauberstab", "Level verlassen?", "Weiter"},
       {"Arabic", "Noto Sans", "معزز جديد!", "استلم", "العصا السحرية", "ترك المستوى؟", "تابع اللعب"},
       {"Indian", "Noto Sans", "नया बूस्टर!", "लें", "जादुई छड़ी", "स्तर छोड़ें?", "खेलते रहें"},
       {"Japanese", "WenQuanYi Micro Hei", "新しいブースター！", "受け取る", "魔法の杖", "レベルをやめる？",

@@ -62,9 +62,8 @@ const LanguageTexts kQuitCostsALife = {"Leaving now costs a life.",
                                        "अभी छोड़ने पर एक जान जाएगी।",
                                        "Если выйти сейчас, потеряете жизнь.",
                                        "Uscire ora costa una vita."};
-const LanguageTexts kPlayOn = {"Play On",   "Seguir", "Continuar",     "تابع اللعب",
-                               "Continuer", "続ける", "Weiterspielen", "계속하기",
-                               "繼續玩",    "खेलते रहें", "Играть",        "Continua"};
+const LanguageTexts kPlayOn = {"Play On", "Seguir",   "Continuar", "تابع اللعب", "Continuer", "続ける",
+                               "Weiter",  "계속하기", "繼續玩",    "खेलते रहें",     "Играть",    "Continua"};
 const LanguageTexts kLeave = {"Quit",      "Salir",  "Sair", "خروج", "Quitter", "やめる",
                               "Verlassen", "나가기", "離開", "छोड़ें",  "Выйти",   "Esci"};
 
