@@ -101,7 +101,15 @@ void PanelContinue::OnEnter() {
   if (tipMask) tipMask->SetActive(false);
 }
 
+// An entry with three slots puts them back where they were made, after an entry with fewer moved them.
 void PanelContinue::LayOutSlots() {
+  if (slotHome_.empty()) {
+    for (const Ref<Node>& slot : toolGo) slotHome_.push_back({slot->LocalPosition(), slot->LocalScale()});
+  }
+  for (std::size_t i = 0; i < toolGo.size(); ++i) {
+    toolGo[i]->SetLocalPosition(slotHome_[i].position);
+    toolGo[i]->SetLocalScale(slotHome_[i].scale);
+  }
   if (showedTool.size() == 1) {
     showedTool[0]->SetLocalScale(kSlotScale);
     showedTool[0]->SetLocalPosition(kOneSlot);

@@ -60,6 +60,13 @@ class PanelContinue : public PanelBase {
 
  private:
   void LayOutSlots();
+
+  /// Where the slots lie before any entry moves them: three slots lie there.
+  struct Place {
+    Vec3 position;
+    Vec3 scale;
+  };
+  std::vector<Place> slotHome_;
 };
 
 }  // namespace tavik
