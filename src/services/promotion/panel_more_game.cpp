@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "services/host/system_porting.h"
 #include "services/promotion/promo_list.h"
+#include "services/promotion/promo_picture.h"
 
 namespace tavik {
 namespace {
@@ -73,22 +74,11 @@ Routine PanelMoreGame::Load() {
     while (!download.IsDone()) co_await NextFrame();
     if (!self) co_return;
     if (!download.Ok()) continue;
-    Picture decoded;
-    try {
-      decoded = DecodePicture(download.Body());
-    } catch (const std::exception& error) {
-      spdlog::warn("A more-games picture could not be read: {}", error.what());
-      continue;
-    }
-    if (decoded.size.width > kLargestSide || decoded.size.height > kLargestSide) continue;
+    std::optional<Picture> decoded = Promotion::ReadPicture(download.Body(), kLargestSide);
+    if (!decoded) continue;
 
-    const PixelSize size = decoded.size;
-    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(decoded))));
-    auto sprite = std::make_shared<Sprite>(
-        Sprite{.name = "more_game",
-               .texture = self->texture_.back().get(),
-               .uv = {{0, 0}, {1, 1}},
-               .size = {static_cast<float>(size.width), static_cast<float>(size.height)}});
+    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(*decoded))));
+    auto sprite = std::make_shared<Sprite>(Promotion::WholeSprite("more_game", *self->texture_.back()));
     seen.push_back(link);
     (Opened(link) && !big ? opened : fresh).push_back({sprite, link});
   }
