@@ -34,12 +34,6 @@ bool OnMainScreen() {
   return SolitaireSceneManager::instance && SolitaireSceneManager::instance->nowScene == SceneType::Main;
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -92,7 +86,7 @@ Routine PanelDownload::Load() {
   Prefs::SetInt(kAdCountKey, *pair);
   const Promotion::Pair chosen = Promotion::PairAt(fields, *pair);
   const std::optional<std::string> package = Promotion::PackageIdOf(chosen.link);
-  if (!package || !Promotion::IsWebAddress(Trimmed(chosen.link))) {
+  if (!package || !Promotion::IsWebAddress(Promotion::Trimmed(chosen.link))) {
     spdlog::warn("The promotion's pair {} has no usable store link", *pair);
     co_return;
   }
@@ -137,7 +131,7 @@ void PanelDownload::Show(std::unique_ptr<PictureTexture> texture) {
 
 void PanelDownload::OpenStoreLink() {
   const Promotion::Pair pair = Promotion::PairAt(fields_, Prefs::GetInt(kAdCountKey));
-  const std::string link = Trimmed(pair.link);
+  const std::string link = Promotion::Trimmed(pair.link);
   if (Promotion::IsWebAddress(link)) CurrentPlatform().device->OpenLink(link);
 }
 

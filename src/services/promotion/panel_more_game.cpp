@@ -30,12 +30,6 @@ bool Opened(const std::string& link) {
   return Prefs::GetInt(link) != 0;
 }
 
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 /// A store link that may be opened and kept as a preference key: a web address naming another package.
 bool IsUsableLink(const std::string& link) {
   const auto package = Promotion::PackageIdOf(link);
@@ -55,7 +49,7 @@ Routine PanelMoreGame::Load() {
   HttpRequest list = Http::Get(Settings::Address("promotion.server") + kListPath, kListRequest);
   while (!list.IsDone()) co_await NextFrame();
   if (!self || !list.Ok()) co_return;
-  const std::vector<std::string> fields = Promotion::SplitPromoList(Trimmed(list.Body()));
+  const std::vector<std::string> fields = Promotion::SplitPromoList(Promotion::Trimmed(list.Body()));
 
   isLoaded = false;
   std::vector<Game> fresh, opened, repeated;
@@ -63,7 +57,7 @@ Routine PanelMoreGame::Load() {
   bool bigTaken = false;
   for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
     const std::string& picture = fields[i];
-    const std::string link = Trimmed(fields[i + 1]);
+    const std::string link = Promotion::Trimmed(fields[i + 1]);
     if (!IsUsableLink(link) || !Promotion::IsWebAddress(picture)) continue;
     const bool big = picture.ends_with(kBigPicture);
     if (std::ranges::find(seen, link) != seen.end()) {
