@@ -356,7 +356,7 @@ TEST_F(OlderPanels, TheSaleBadgeStartsTheSaleAgainOnceAtLevelThirtyForAPlayerWho
   } cases[] = {{0, true}, {1, false}};
   BootToHome();
   for (int level = 1; level <= 31; ++level) DataManager::SetStageStatus(level, false);
-  for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+  OpenEveryMapBox();
   for (const auto& each : cases) {
     for (const char* key : {"SaleTimerHour", "SaleTimerMinute", "SaleTimerSecond", "ResetSaleOffInLevel30"})
       Prefs::SetInt(key, 0);
