@@ -2,6 +2,7 @@
 
 #include "core/player/player_data.h"
 #include "decor/popups/developer_code.h"
+#include "levelflow/level_numbers.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -37,7 +38,7 @@ TEST(DeveloperCodes, ChangeTheWalletTheLevelAndTheLives) {
       {"coin", "The code is not valid"},
       {"coin_", "The code is not valid"},
       {"level_0", "The code is not valid"},
-      {"level_501", "The code is not valid"},
+      {"level_" + std::to_string(kLastLevel + 1), "The code is not valid"},
   };
   const int lives = player.stamina.count;
   for (const Case& c : cases) EXPECT_EQ(ApplyDeveloperCode(c.code), c.toast) << c.code;

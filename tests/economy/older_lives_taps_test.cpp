@@ -10,7 +10,7 @@
 #include "economy/older/panel_gold_shop.h"
 #include "economy/older_lives/strength.h"
 #include "engine/assets/prefs.h"
-#include "support/journey_test.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
@@ -23,7 +23,7 @@ class OlderLivesTaps : public JourneyTest {
  protected:
   void SetUp() override {
     BootToHome();
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+    OpenEveryMapBox();
     Do("map");
     Wait(3);
   }

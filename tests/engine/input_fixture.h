@@ -5,7 +5,9 @@
 #include "engine/render/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_snap_view.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world_fixture.h"
 
 namespace tavik {
@@ -85,6 +87,10 @@ class InputTest : public WorldTest {
     return pager;
   }
 
+  /// A viewport over a column of `rows` rows as wide as it, which starts at its top edge. Each row is a
+  /// button of its own that writes to `log`. A masked list is cut to the viewport by its own picture.
+  ScrollView& NewList(Vec2 viewport, int rows, float rowHeight, bool masked = false);
+
   Camera& camera = NewNode("camera").Add<Camera>();
   Canvas& canvas = NewNode("canvas").Add<Canvas>();
 };
@@ -113,5 +119,27 @@ class PointerLog : public PointerHandler {
   std::vector<std::string>& log_;
   bool drags_;
 };
+
+inline ScrollView& InputTest::NewList(Vec2 viewport, int rows, float rowHeight, bool masked) {
+  Node& list = NewRect("list", viewport);
+  list.Add<Image>().raycastTarget = true;
+  if (masked) list.Add<Mask>();
+  Node& content = NewRect("content", {viewport.x, 0}, Vec2(0), &list);
+  content.SetPivot({0.5f, 1});
+  content.SetAnchor({0.5f, 1});
+  content.SetAnchoredPosition(Vec2(0));
+  auto& column = content.Add<LayoutGroup>(LayoutGroup::Kind::Column);
+  column.fitHeight = true;
+  for (int row = 0; row < rows; ++row) {
+    Node& item = NewRect("row " + std::to_string(row), {viewport.x, rowHeight}, Vec2(0), &content);
+    item.Add<Image>().raycastTarget = true;
+    item.Add<PointerLog>(log);
+  }
+  column.Rebuild();
+
+  ScrollView& view = list.Add<ScrollView>();
+  view.content = content;
+  return view;
+}
 
 }  // namespace tavik

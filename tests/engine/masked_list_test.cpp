@@ -18,24 +18,7 @@ class MaskedList : public InputTest {
  protected:
   /// A viewport masked by its own picture, with a column of twelve rows of 100 that starts at its top edge.
   ScrollView& MakeList() {
-    Node& viewport = NewRect("list", kViewport);
-    viewport.Add<Image>().raycastTarget = true;
-    viewport.Add<Mask>();
-    Node& content = NewRect("content", {kViewport.x, 0}, Vec2(0), &viewport);
-    content.SetPivot({0.5f, 1});
-    content.SetAnchor({0.5f, 1});
-    content.SetAnchoredPosition(Vec2(0));
-    auto& column = content.Add<LayoutGroup>(LayoutGroup::Kind::Column);
-    column.fitHeight = true;
-    for (int row = 0; row < 12; ++row) {
-      Node& item = NewRect("row " + std::to_string(row), {kViewport.x, kRow}, Vec2(0), &content);
-      item.Add<Image>().raycastTarget = true;
-      item.Add<PointerLog>(log);
-    }
-    column.Rebuild();
-
-    ScrollView& view = viewport.Add<ScrollView>();
-    view.content = content;
+    ScrollView& view = NewList(kViewport, 12, kRow, true);
     RunFrames(1);
     return view;
   }

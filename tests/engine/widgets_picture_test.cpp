@@ -4,9 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/canvas.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -14,7 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "support/engine_test.h"
+#include "support/screen_canvas_test.h"
 
 namespace tavik {
 namespace {
@@ -22,14 +19,9 @@ namespace {
 constexpr Color kCream{1, 0.96f, 0.86f, 1};
 constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
 
-class WidgetsPicture : public EngineTest {
+class WidgetsPicture : public ScreenCanvasTest {
  protected:
-  WidgetsPicture() {
-    camera.isMain = true;
-    camera.halfHeight = kScreenSize.y / 2;
-    camera.background = Color(0.23f, 0.45f, 0.62f, 1);
-    canvas.SetCamera(camera);
-  }
+  WidgetsPicture() : ScreenCanvasTest(Color(0.23f, 0.45f, 0.62f, 1)) {}
 
   Node& Rect(Node& parent, std::string name, Vec2 size, Vec2 at = Vec2(0)) {
     Node& node = parent.AddChild(std::move(name));
@@ -44,16 +36,6 @@ class WidgetsPicture : public EngineTest {
     label.color = kInk;
     return label;
   }
-
-  Color ColorAt(const Picture& picture, Vec2 point) const {
-    const glm::ivec2 at = Screen::ToWindow(point + kScreenSize / 2.0f, picture.size);
-    const Pixel pixel = picture.At(at.x, at.y);
-    return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f;
-  }
-
-  Camera& camera = NewNode("camera").Add<Camera>();
-  Canvas& canvas = NewNode("canvas").Add<Canvas>();
-  Renderer renderer{platform.window};
 };
 
 TEST_F(WidgetsPicture, AFieldWithItsCaretAndAClippedListScrolledHalfWay) {

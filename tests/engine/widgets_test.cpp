@@ -16,26 +16,7 @@ constexpr Vec2 kViewport{400, 400};
 class Scrolling : public InputTest {
  protected:
   /// A viewport with a column of `rows` rows of 100 under it, each a button of its own.
-  ScrollView& MakeList(int rows) {
-    Node& viewport = NewRect("list", kViewport);
-    viewport.Add<Image>().raycastTarget = true;
-    Node& content = NewRect("content", {kViewport.x, 0}, Vec2(0), &viewport);
-    content.SetPivot({0.5f, 1});
-    content.SetAnchor({0.5f, 1});
-    content.SetAnchoredPosition(Vec2(0));
-    auto& column = content.Add<LayoutGroup>(LayoutGroup::Kind::Column);
-    column.fitHeight = true;
-    for (int row = 0; row < rows; ++row) {
-      Node& item = NewRect("row " + std::to_string(row), {kViewport.x, 100}, Vec2(0), &content);
-      item.Add<Image>().raycastTarget = true;
-      item.Add<PointerLog>(log);
-    }
-    column.Rebuild();
-
-    ScrollView& view = viewport.Add<ScrollView>();
-    view.content = content;
-    return view;
-  }
+  ScrollView& MakeList(int rows) { return NewList(kViewport, rows, 100); }
 };
 
 TEST_F(Scrolling, ADragMovesTheContentAndAClampedEndStopsIt) {

@@ -4,6 +4,7 @@
 
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "levelflow/level_numbers.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -64,9 +65,9 @@ TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxTheFarmAndIntoALevel) {
     Note(map);
   }
   EXPECT_TRUE(map.at("atTop"));
-  EXPECT_EQ(seen.size(), 500u);
-  EXPECT_EQ(*seen.begin(), 1);
-  EXPECT_EQ(*seen.rbegin(), 500);
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kLastLevel));
+  EXPECT_EQ(*seen.begin(), kFirstLevel);
+  EXPECT_EQ(*seen.rbegin(), kLastLevel);
 
   drags = 0;
   while (!map.at("atBottom") && drags++ < 200) map = DragAndLook(kLow, kHigh);

@@ -25,11 +25,7 @@ class RoomComplete : public JourneyTest {
   }
 
   void Buy(const std::string& id) {
-    TapOn("items/" + id + "/icon");
-    TapOn("ItemBubble");
-    Wait(1);
-    TapOn("VariantPicker/Variant0");
-    TapOn("VariantPicker/Apply");
+    BuyItem(id);
     Wait(1.5);
   }
 

@@ -36,15 +36,6 @@ class RoomEndLines : public JourneyTest {
     Wait(3);
   }
 
-  /// Pays for the item, and applies its free first look.
-  void Buy(const std::string& id) {
-    TapOn("items/" + id + "/icon");
-    TapOn("ItemBubble");
-    Wait(1);
-    TapOn("VariantPicker/Variant0");
-    TapOn("VariantPicker/Apply");
-  }
-
   static bool LinesShowing() {
     const Node* panel = World::Get().Find("/Canvas/Dialogue/Panel");
     return panel && panel->IsActiveInHierarchy();
@@ -64,14 +55,15 @@ class RoomEndLines : public JourneyTest {
 
 TEST_F(RoomEndLines, FollowTheLastItemAfterTheirDelayAndLeadToTheCelebration) {
   EnterTheAlmostFinishedBedroom();
-  Buy("plant");  // a random line answers the first unlock of the visit, and the next one passes without
+  BuyItem("plant");  // a random line answers the first unlock of the visit, and the next one passes without
   Wait(1.5);
   ASSERT_TRUE(LinesShowing());
   ListenToTheLines();
   Wait(1);
   ASSERT_FALSE(LinesShowing());
 
-  Buy("shelf");  // no line of its own and none of chance: the room's closing lines, 1.5 s after the unlock
+  BuyItem(
+      "shelf");  // no line of its own and none of chance: the room's closing lines, 1.5 s after the unlock
   Wait(0.6);
   EXPECT_TRUE(LinesShowing());  // the story's panel is there at once, its first line not yet
   EXPECT_FALSE(Shows(kBedroomFirstEndLine));

@@ -10,7 +10,7 @@
 #include "platform/sandbox/sandbox.h"
 #include "services/host/system_notify.h"
 #include "services/host/system_porting.h"
-#include "support/journey_test.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
@@ -22,7 +22,7 @@ class HostBridgeTaps : public JourneyTest {
   void SetUp() override {
     BootToHome();
     for (int level = 1; level <= 9; ++level) DataManager::SetStageStatus(level, false);
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+    OpenEveryMapBox();
     Do("map");
     Wait(3);
     Reports();

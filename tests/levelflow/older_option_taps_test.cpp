@@ -11,7 +11,7 @@
 #include "levelflow/older/panel_help.h"
 #include "levelflow/older/panel_pause.h"
 #include "play/game_manager.h"
-#include "support/journey_test.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
@@ -19,17 +19,8 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class OlderOptionTaps : public JourneyTest {
+class OlderOptionTaps : public OlderMapTest {
  protected:
-  void OnTheMap(int lastWon = 0) {
-    BootToHome();
-    PlayerData::current.solitaireData.lastLevelPlay = lastWon;
-    for (int level = 1; level <= lastWon + 1; ++level) DataManager::SetStageStatus(level, false);
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
-    Do("map");
-    Wait(3);
-  }
-
   void Enter(const std::string& panel) {
     PanelManager::instance->SetCanEnter();
     Do("panel " + panel);

@@ -4,7 +4,7 @@
 #include "core/panels/panel_manager.h"
 #include "engine/assets/prefs.h"
 #include "engine/ui/graphic.h"
-#include "support/journey_test.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
@@ -13,7 +13,7 @@ class OlderPanelExits : public JourneyTest {
  protected:
   void OnTheMap() {
     BootToHome();
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+    OpenEveryMapBox();
     Do("map");
     Wait(3);
   }

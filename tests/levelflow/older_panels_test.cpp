@@ -19,23 +19,13 @@
 #include "levelflow/older/panel_rate.h"
 #include "play/pre_level_choice.h"
 #include "services/promotion/panel_more_game.h"
-#include "support/journey_test.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
 
-/// The card scene on its level map, where the older panels open.
-class OlderPanels : public JourneyTest {
+class OlderPanels : public OlderMapTest {
  protected:
-  void OnTheMap(int lastWon = 0) {
-    BootToHome();
-    PlayerData::current.solitaireData.lastLevelPlay = lastWon;
-    for (int level = 1; level <= lastWon + 1; ++level) DataManager::SetStageStatus(level, false);
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
-    Do("map");
-    Wait(3);
-  }
-
   void Enter(const std::string& panel) {
     Do("panel " + panel);
     Wait(2);
@@ -366,7 +356,7 @@ TEST_F(OlderPanels, TheSaleBadgeStartsTheSaleAgainOnceAtLevelThirtyForAPlayerWho
   } cases[] = {{0, true}, {1, false}};
   BootToHome();
   for (int level = 1; level <= 31; ++level) DataManager::SetStageStatus(level, false);
-  for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+  OpenEveryMapBox();
   for (const auto& each : cases) {
     for (const char* key : {"SaleTimerHour", "SaleTimerMinute", "SaleTimerSecond", "ResetSaleOffInLevel30"})
       Prefs::SetInt(key, 0);

@@ -9,6 +9,7 @@
 #include "levelflow/older/panel_continue.h"
 #include "levelflow/older/panel_pass.h"
 #include "levelflow/older/result_texts.h"
+#include "support/older_map_test.h"
 
 namespace tavik {
 namespace {
@@ -21,7 +22,7 @@ class OlderResultTaps : public LevelFlowTest {
   /// A level in play, with every booster open, so that no unlock window comes first.
   GameManager& Play(int level) {
     StartAt(level - 1);
-    for (int box = 12; box < 500; box += 15) Prefs::SetInt("Box" + std::to_string(box), 1);
+    OpenEveryMapBox();
     for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
     Do("level " + std::to_string(level));
     EXPECT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));

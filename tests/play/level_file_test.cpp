@@ -7,6 +7,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/settings.h"
+#include "levelflow/level_numbers.h"
 #include "play/level/encrypt_data.h"
 #include "play/level/level_file.h"
 #include "support/engine_test.h"
@@ -161,14 +162,14 @@ class ShippedLevels : public EngineTest {
 };
 
 TEST_F(ShippedLevels, EveryFileReadsWithTheLevelKey) {
-  for (int level = 1; level <= 500; ++level) {
+  for (int level = kFirstLevel; level <= kLastLevel; ++level) {
     const LevelReading reading = ReadLevel(level, key);
     ASSERT_TRUE(reading.level) << level << ": " << reading.error;
     EXPECT_GT(reading.level->handCardCount, 0) << level;
     EXPECT_LE(reading.level->kelpMax, 5) << level << " has more kelp than the kelp pictures count";
   }
   EXPECT_FALSE(ReadLevel(1, "WrongKey").level);
-  EXPECT_EQ(ReadLevel(501, key).error, "there is no such file");
+  EXPECT_EQ(ReadLevel(kLastLevel + 1, key).error, "there is no such file");
 }
 
 // Cut and garbled files of real levels are refused with a reason, and never crash the reader.

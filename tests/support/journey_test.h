@@ -86,6 +86,15 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
     Wait(0.4);
   }
 
+  /// Pays for a room item by its lock icon and its bubble, and applies its free first look.
+  void BuyItem(const std::string& id) {
+    TapOn("items/" + id + "/icon");
+    TapOn("ItemBubble");
+    Wait(1);
+    TapOn("VariantPicker/Variant0");
+    TapOn("VariantPicker/Apply");
+  }
+
   bool Shows(const std::string& text) {
     const Names texts = Do("texts").at("texts");
     return std::ranges::any_of(texts, [&](const std::string& each) { return each.find(text) != each.npos; });

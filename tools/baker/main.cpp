@@ -5,6 +5,8 @@
 #include "baker/bake.h"
 #include "baker/sheet.h"
 
+// The parse below catches what a bake throws; making the flags throws only on a mistake in them.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   using namespace baker;
 

@@ -43,6 +43,8 @@ void Serve(const SimulationOptions& options) {
 }  // namespace
 }  // namespace tavik
 
+// RunProgram reports whatever the driver throws; making the flags throws only on a mistake in them.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   using namespace tavik;
   SimulationOptions options;

@@ -109,6 +109,8 @@ void AddCommands(CLI::App& app, Options& options) {
 }  // namespace
 }  // namespace tavik::levels
 
+// The parse below catches what a command throws; making the flags throws only on a mistake in them.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   tavik::levels::Options options;
   CLI::App app("Makes, checks and enciphers the levels of Tavik Solitaire.");

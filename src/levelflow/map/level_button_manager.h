@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.h"
+#include "levelflow/level_numbers.h"
 #include "levelflow/map/level_box.h"
 #include "levelflow/map/map_sliced.h"
 
 namespace tavik {
 
-/// The level map: 500 levels on three painted slices that take turns as the player scrolls. It lives on the
+/// The level map: every level on three painted slices that take turns as the player scrolls. It lives on the
 /// scrolled content of the Level group. Each time the map is shown, `Next` opens at most one panel.
 class LevelButtonManager : public Component {
  public:
-  static constexpr int levelCount = 500;
+  static constexpr int levelCount = kLastLevel;
   static inline Ref<LevelButtonManager> instance;
 
   int nowLevel = 0;

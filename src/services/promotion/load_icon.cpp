@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "services/host/system_porting.h"
 #include "services/promotion/promo_list.h"
+#include "services/promotion/promo_picture.h"
 
 namespace tavik {
 namespace {
@@ -94,25 +95,15 @@ Routine LoadIcon::DownloadIcon(std::string url, int index) {
   HttpRequest download = Http::Get(url, kIconRequest);
   while (!download.IsDone()) co_await NextFrame();
   if (!download.Ok()) co_return;
-  Picture picture;
+  std::optional<Picture> picture = Promotion::ReadPicture(download.Body(), kLargestSide);
+  if (!picture) co_return;
   try {
-    picture = DecodePicture(download.Body());
-  } catch (const std::exception&) {
-    spdlog::error("E");
-    co_return;
+    SavePng(*picture, CurrentPlatform().files->DataFolder() / ("Icon" + std::to_string(index) + ".png"));
+  } catch (const std::exception& error) {
+    spdlog::warn("The promotion icon could not be kept: {}", error.what());
   }
-  if (picture.size.width > kLargestSide || picture.size.height > kLargestSide) co_return;
-  try {
-    SavePng(picture, CurrentPlatform().files->DataFolder() / ("Icon" + std::to_string(index) + ".png"));
-  } catch (const std::exception&) {
-    spdlog::error("E");
-  }
-  const PixelSize size = picture.size;
-  texture_ = std::make_unique<PictureTexture>(Premultiplied(std::move(picture)));
-  sprite_ = Sprite{.name = "promotion_icon",
-                   .texture = texture_.get(),
-                   .uv = {{0, 0}, {1, 1}},
-                   .size = {static_cast<float>(size.width), static_cast<float>(size.height)}};
+  texture_ = std::make_unique<PictureTexture>(Premultiplied(std::move(*picture)));
+  sprite_ = Promotion::WholeSprite("promotion_icon", *texture_);
   if (!image.empty()) image[0]->sprite = &sprite_;
   for (const Ref<Image>& each : image) each->SetEnabled(true);
   PlaceTools(true);

@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "services/promotion/promo_list.h"
+#include "services/promotion/promo_picture.h"
 
 namespace tavik {
 namespace {
@@ -31,27 +32,6 @@ constexpr float kRaisedOnMain = 30;
 
 bool OnMainScreen() {
   return SolitaireSceneManager::instance && SolitaireSceneManager::instance->nowScene == SceneType::Main;
-}
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
-/// A picture of a sensible size, or none for a reply that is no picture.
-std::optional<Picture> Decode(const std::string& bytes) {
-  try {
-    Picture picture = DecodePicture(bytes);
-    if (picture.size.width < 1 || picture.size.height < 1 || picture.size.width > kLargestSide ||
-        picture.size.height > kLargestSide) {
-      return std::nullopt;
-    }
-    return picture;
-  } catch (const std::exception& error) {
-    spdlog::warn("A promotion picture could not be read: {}", error.what());
-    return std::nullopt;
-  }
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -106,7 +86,7 @@ Routine PanelDownload::Load() {
   Prefs::SetInt(kAdCountKey, *pair);
   const Promotion::Pair chosen = Promotion::PairAt(fields, *pair);
   const std::optional<std::string> package = Promotion::PackageIdOf(chosen.link);
-  if (!package || !Promotion::IsWebAddress(Trimmed(chosen.link))) {
+  if (!package || !Promotion::IsWebAddress(Promotion::Trimmed(chosen.link))) {
     spdlog::warn("The promotion's pair {} has no usable store link", *pair);
     co_return;
   }
@@ -114,13 +94,13 @@ Routine PanelDownload::Load() {
   const std::filesystem::path cached =
       Promotion::CachedPicture(CurrentPlatform().files->DataFolder(), *package);
   std::optional<Picture> picture;
-  if (const auto bytes = ReadFile(cached)) picture = Decode(*bytes);
+  if (const auto bytes = ReadFile(cached)) picture = Promotion::ReadPicture(*bytes, kLargestSide);
   if (!picture) {
     if (!Promotion::IsWebAddress(chosen.picture)) co_return;
     HttpRequest download = Http::Get(chosen.picture, kPictureRequest);
     while (!download.IsDone()) co_await NextFrame();
     if (!self || !download.Ok()) co_return;
-    picture = Decode(download.Body());
+    picture = Promotion::ReadPicture(download.Body(), kLargestSide);
     if (!picture) co_return;
     try {
       SavePng(*picture, cached);
@@ -144,18 +124,14 @@ Routine PanelDownload::Load() {
 
 void PanelDownload::Show(std::unique_ptr<PictureTexture> texture) {
   texture_ = std::move(texture);
-  const PixelSize size = texture_->Size();
-  sprite_ = Sprite{.name = "promotion",
-                   .texture = texture_.get(),
-                   .uv = {{0, 0}, {1, 1}},
-                   .size = {static_cast<float>(size.width), static_cast<float>(size.height)}};
+  sprite_ = Promotion::WholeSprite("promotion", *texture_);
   if (adImage) adImage->sprite = &sprite_;
   MapOffers::downloadIsLoaded = true;
 }
 
 void PanelDownload::OpenStoreLink() {
   const Promotion::Pair pair = Promotion::PairAt(fields_, Prefs::GetInt(kAdCountKey));
-  const std::string link = Trimmed(pair.link);
+  const std::string link = Promotion::Trimmed(pair.link);
   if (Promotion::IsWebAddress(link)) CurrentPlatform().device->OpenLink(link);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "services/host/system_porting.h"
 #include "services/promotion/promo_list.h"
+#include "services/promotion/promo_picture.h"
 
 namespace tavik {
 namespace {
@@ -27,12 +28,6 @@ constexpr std::string_view kBigPicture = "b.jpg";
 
 bool Opened(const std::string& link) {
   return Prefs::GetInt(link) != 0;
-}
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 /// A store link that may be opened and kept as a preference key: a web address naming another package.
@@ -54,7 +49,7 @@ Routine PanelMoreGame::Load() {
   HttpRequest list = Http::Get(Settings::Address("promotion.server") + kListPath, kListRequest);
   while (!list.IsDone()) co_await NextFrame();
   if (!self || !list.Ok()) co_return;
-  const std::vector<std::string> fields = Promotion::SplitPromoList(Trimmed(list.Body()));
+  const std::vector<std::string> fields = Promotion::SplitPromoList(Promotion::Trimmed(list.Body()));
 
   isLoaded = false;
   std::vector<Game> fresh, opened, repeated;
@@ -62,7 +57,7 @@ Routine PanelMoreGame::Load() {
   bool bigTaken = false;
   for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
     const std::string& picture = fields[i];
-    const std::string link = Trimmed(fields[i + 1]);
+    const std::string link = Promotion::Trimmed(fields[i + 1]);
     if (!IsUsableLink(link) || !Promotion::IsWebAddress(picture)) continue;
     const bool big = picture.ends_with(kBigPicture);
     if (std::ranges::find(seen, link) != seen.end()) {
@@ -81,22 +76,11 @@ Routine PanelMoreGame::Load() {
     while (!download.IsDone()) co_await NextFrame();
     if (!self) co_return;
     if (!download.Ok()) continue;
-    Picture decoded;
-    try {
-      decoded = DecodePicture(download.Body());
-    } catch (const std::exception& error) {
-      spdlog::warn("A more-games picture could not be read: {}", error.what());
-      continue;
-    }
-    if (decoded.size.width > kLargestSide || decoded.size.height > kLargestSide) continue;
+    std::optional<Picture> decoded = Promotion::ReadPicture(download.Body(), kLargestSide);
+    if (!decoded) continue;
 
-    const PixelSize size = decoded.size;
-    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(decoded))));
-    auto sprite = std::make_shared<Sprite>(
-        Sprite{.name = "more_game",
-               .texture = self->texture_.back().get(),
-               .uv = {{0, 0}, {1, 1}},
-               .size = {static_cast<float>(size.width), static_cast<float>(size.height)}});
+    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(*decoded))));
+    auto sprite = std::make_shared<Sprite>(Promotion::WholeSprite("more_game", *self->texture_.back()));
     seen.push_back(link);
     (Opened(link) && !big ? opened : fresh).push_back({sprite, link});
   }

@@ -34,6 +34,12 @@ std::vector<std::string> SplitPromoList(std::string_view reply) {
   }
 }
 
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
 bool IsWebAddress(std::string_view url) {
   if (url.empty() || url.size() > kLongestAddress) return false;
   if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;

@@ -16,6 +16,9 @@ inline constexpr std::string_view kOwnPackage = "qvx.tarn.wisp.solitaire";
 
 std::vector<std::string> SplitPromoList(std::string_view reply);
 
+/// The text without the blanks and line ends around it.
+std::string Trimmed(std::string_view text);
+
 /// Only http and https addresses without blanks or control characters are fetched, opened or kept.
 bool IsWebAddress(std::string_view url);
 

@@ -19,8 +19,9 @@ CardSet ShowingCards(const std::vector<Pose>& poses) {
   for (int card = 0; card < std::ssize(poses); ++card) {
     int clearSpots = 0;
     for (int spot = 0; spot < 36; ++spot) {
-      const Pose point =
-          Offset(poses[card], (spot % 6 - 2.5) * kCardWidth / 6, (spot / 6 - 2.5) * kCardHeight / 6);
+      const int column = spot % 6;
+      const int row = spot / 6;
+      const Pose point = Offset(poses[card], (column - 2.5) * kCardWidth / 6, (row - 2.5) * kCardHeight / 6);
       const auto later = poses.begin() + card + 1;
       clearSpots +=
           std::none_of(later, poses.end(), [&](const Pose& other) { return Contains(other, point); });

@@ -4,7 +4,7 @@ namespace tavik::levels {
 namespace {
 
 Family Mosaic(std::string name, std::vector<std::string_view> picture) {
-  return {std::move(name), [picture](Sketch& sketch) { sketch.Mosaic(picture); }};
+  return {std::move(name), [picture = std::move(picture)](Sketch& sketch) { sketch.Mosaic(picture); }};
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ enum class Bond { Free, Neighbours, Apart, NotSame };
 class CellSearch {
  public:
   explicit CellSearch(const Layout& layout)
-      : layout_(layout), size_(layout.cards.size()), bonds_(size_ * size_) {
+      : layout_(layout), size_(layout.cards.size()), bonds_(static_cast<std::size_t>(size_) * size_) {
     for (int a = 0; a < size_; ++a) {
       for (int b = 0; b < size_; ++b) {
         if (a != b) bonds_[a * size_ + b] = layout.layers[a] < layout.layers[b] ? BondOf(a, b) : BondOf(b, a);

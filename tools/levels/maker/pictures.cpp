@@ -54,9 +54,13 @@ std::string ContactSheet(const std::vector<Thumbnail>& thumbnails, int columns) 
   constexpr double kHeight = 22;
   const int count = thumbnails.size();
   std::string body;
-  for (int i = 0; i < count; ++i)
-    body += DrawThumbnail(thumbnails[i], i % columns * kWidth, i / columns * kHeight);
-  return Document(columns * kWidth, (count + columns - 1) / columns * kHeight, 8, body);
+  for (int i = 0; i < count; ++i) {
+    const int column = i % columns;
+    const int row = i / columns;
+    body += DrawThumbnail(thumbnails[i], column * kWidth, row * kHeight);
+  }
+  const int rows = (count + columns - 1) / columns;
+  return Document(columns * kWidth, rows * kHeight, 8, body);
 }
 
 std::string DifficultyCurve(const std::vector<double>& winRates) {

@@ -35,6 +35,7 @@ int Height(Relief relief, int index, int count, int phase) {
 
 std::vector<int> Heights(Relief relief, int count, int phase) {
   std::vector<int> heights;
+  heights.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) heights.push_back(Height(relief, i, count, phase));
   return heights;
 }
@@ -55,6 +56,7 @@ void Sketch::Card(const Pose& at) {
 
 void Sketch::Line(const Pose& from, const Pose& to, int count) {
   std::vector<Pose> cards;
+  cards.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) cards.push_back(Between(from, to, Share(i, count)));
   Stroke(cards);
 }

@@ -96,7 +96,7 @@ std::optional<FinishedLevel> Tune(const LevelFile& mounted, const Plan& plan, Di
   return std::nullopt;
 }
 
-FinishedLevel FinishHandMade(LevelFile level, int number) {
+FinishedLevel FinishHandMade(const LevelFile& level, int number) {
   const auto solution = Solve(Board(level), level.firstDeal, TutorialMoves(number, level));
   if (!solution) throw std::runtime_error(LevelName(number) + " cannot be won");
   return Finish(level, number, *solution);

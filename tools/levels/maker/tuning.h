@@ -17,7 +17,7 @@ struct FinishedLevel {
 std::optional<FinishedLevel> Tune(const LevelFile& mounted, const Plan& plan, Dice& dice);
 
 // Solves a hand-made level and sets its target score; all else stays. Throws when it cannot be won.
-FinishedLevel FinishHandMade(LevelFile level, int number);
+FinishedLevel FinishHandMade(const LevelFile& level, int number);
 
 // How often the plain player wins the deals that a player can get.
 double WinRate(const LevelFile& level, int number);

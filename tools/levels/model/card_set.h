@@ -27,8 +27,11 @@ constexpr int Count(CardSet set) {
 struct Each {
   CardSet rest;
 
+  // Written out, for the clang of clang-tidy, which makes no aggregate from parentheses.
+  constexpr explicit Each(CardSet set) : rest(set) {}
+
   Each begin() const { return *this; }
-  Each end() const { return {0}; }
+  Each end() const { return Each(0); }
   int operator*() const { return std::countr_zero(rest); }
   void operator++() { rest &= rest - 1; }
   bool operator==(const Each&) const = default;

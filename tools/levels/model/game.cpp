@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 
 namespace tavik::levels {
 namespace {
@@ -45,7 +44,10 @@ Game::Game(const Board& board, const Deal& deal, Dice* luck)
   for (int card : Each(table_)) {
     if (board.coveredBy[card] == 0) uncovered_ |= Only(card);
   }
-  for (int value : deal.hand | std::views::reverse) AddHandCard(value == kFixedJoker ? kJoker : value);
+  // The deal lists the hand from the top, and the pile keeps its top card last.
+  for (auto value = deal.hand.rbegin(); value != deal.hand.rend(); ++value) {
+    AddHandCard(*value == kFixedJoker ? kJoker : *value);
+  }
   DrawCard(0);
 }
 
@@ -163,7 +165,8 @@ void Game::Unwrap(int card) {
 }
 
 void Game::DrawCard(int combo) {
-  waste_ = hand_.at(--handCount_);
+  const std::int8_t top = hand_.at(--handCount_);
+  waste_ = top;
   SetCombo(combo);
   ++draws_;
   kelp_ = std::min(kelp_ + 1, board_->kelpMax);

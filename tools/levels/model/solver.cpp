@@ -71,6 +71,7 @@ class Search {
 
   void KeepBest(const std::vector<Node>& children) {
     std::vector<std::pair<int, int>> ranking;
+    ranking.reserve(children.size());
     for (int i = 0; i < std::ssize(children); ++i) ranking.emplace_back(-Promise(children[i].game), i);
     std::ranges::sort(ranking);
 
