@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/assets/settings.h"
 #include "platform/picture.h"
@@ -12,11 +15,15 @@
 
 namespace tavik {
 
+/// A small picture as a server sends it. The file is this process's own: tests run side by side.
 inline std::string PngBytes() {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavik_promotion_test.png";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tavik_promotion_test_" + std::to_string(getpid()) + ".png");
   SavePng(Picture({8, 6}, Pixel{200, 120, 40, 255}), file);
   std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::filesystem::remove(file);
+  return bytes;
 }
 
 class Promotions : public JourneyTest {
