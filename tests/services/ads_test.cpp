@@ -11,6 +11,7 @@
 #include "services/ads/advertisement_manager.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/inactivity_interstitial.h"
+#include "services/ads/internet_tracking.h"
 #include "services/ads/rectangle_banner.h"
 #include "services/purchases/iap_manager.h"
 #include "support/journey_test.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Ads : public JourneyTest {
@@ -292,6 +294,40 @@ TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
 }
 
+struct ReturnRuleCase {
+  int every;
+  std::vector<bool> tried;  // On the first to the sixth return home.
+};
+
+// The remainder of the returns by the remote value decides; 0 never tries, and a negative value counts as
+// its size.
+TEST_F(Ads, TheAppOpenAdAfterALevelFollowsTheRemoteCount) {
+  const ReturnRuleCase cases[] = {{3, {false, false, true, false, false, true}},
+                                  {0, {false, false, false, false, false, false}},
+                                  {-1, {true, true, true, true, true, true}}};
+  for (const ReturnRuleCase& rule : cases) {
+    RemoteConfig::random_show_openAd_after_wingame = rule.every;
+    Gateway().random_show_openAd_after_wingame = 0;
+    Gateway().isBackHome_WhenGamePlay = false;
+    std::vector<bool> tried;
+    for (size_t level = 0; level < rule.tried.size(); ++level) {
+      Gateway().CountReturnHome();
+      AppOpenAdManager::Instance().ShowAfterReturnHome();
+      tried.push_back(CloseAdIfShown());
+      Wait(0.5);
+    }
+    EXPECT_EQ(tried, rule.tried) << rule.every;
+  }
+}
+
+// A caller's callback that throws something that is no standard exception is still stopped at the gateway.
+TEST_F(Ads, AnExceptionOfAnyTypeEndsAtTheGateway) {
+  PlayerData::current.noAds = true;
+  Gateway().ShowInterstitial("replay", [] { throw 42; });
+  EXPECT_THAT(Reports(), ElementsAre(StartsWith("crash exception"),
+                                     HasSubstr("Exception occurred in ShowInterstitial")));
+}
+
 TEST_F(Ads, TheHomeTriesTheAppOpenAdAfterALevel) {
   Do("home");
   Wait(1);
@@ -375,6 +411,49 @@ TEST_F(Ads, OnlyTheLastPlaceholderIsRemoved) {
   for (const bool open : {false, true, true, false, false}) placer.OpenMid(open);
   RunFrames(1);
   EXPECT_EQ(placer.node().ChildCount(), 1);
+}
+
+// Offline at start, the probe finds no connection and does not look again, so the bottom banner stays under
+// the rectangle banner even once the network is back.
+TEST_F(JourneyTest, WithoutAConnectionAtStartTheBottomBannerStaysUnderTheRectangle) {
+  platform.device.networkReachable = false;
+  BootToHome();
+  Do("network on");
+  Wait(6);
+  ASSERT_TRUE(InternetTracking::Instance);
+  EXPECT_FALSE(InternetTracking::Instance->InternetConnected);
+
+  PlayerData::current.solitaireData.lastLevelPlay = 10;
+  AdvertisementManager::Instance().ShowBanner("RoomView DirecUIView");
+  for (int call = 0; call < 2; ++call) {
+    AppBannerRectangleAdManager::Instance().ShowBannerRectangle();
+    Wait(0.5);
+  }
+  EXPECT_TRUE(Sandbox::Get().rectangleVisible);
+  EXPECT_TRUE(Sandbox::Get().bannerVisible);
+}
+
+// A second probe in a scene goes at once, and the first keeps what it found.
+TEST_F(JourneyTest, TheFirstProbeStaysInCharge) {
+  BootToHome();
+  const Ref<InternetTracking> first = InternetTracking::Instance;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->InternetConnected);
+
+  World::Get().SceneRoot().AddChild("SecondProbe").Add<InternetTracking>();
+  Wait(1);
+  EXPECT_EQ(World::Get().Find("/SecondProbe"), nullptr);
+  EXPECT_EQ(InternetTracking::Instance.Get(), first.Get());
+  EXPECT_TRUE(first->InternetConnected);
+}
+
+// Where no answer is required, the form is loaded but never shown.
+TEST_F(JourneyTest, ConsentThatIsNotRequiredIsNeverAsked) {
+  BootToHome();
+  const Names reports = Reports();
+  EXPECT_THAT(reports, Contains(StartsWith("consent load_form")));
+  EXPECT_THAT(reports, Not(Contains(StartsWith("consent show_form"))));
+  EXPECT_FALSE(Shows("Your privacy"));
 }
 
 TEST_F(JourneyTest, ConsentIsAskedOnceWhenItIsRequired) {

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "platform/services/services.h"
 
 namespace tavik {
 
-/// Runs `work`; an exception goes to the crash reporter and no further.
+inline void ReportCrash(const std::exception& error, const std::string& label) {
+  CurrentServices().crashReporter->LogException(error);
+  CurrentServices().crashReporter->Log("Exception occurred in " + label);
+}
+
+/// Runs `work`; an exception of any type goes to the crash reporter and no further.
 template <class Work>
 void ReportingCrashes(const std::string& label, Work work) {
   try {
     work();
   } catch (const std::exception& error) {
-    CurrentServices().crashReporter->LogException(error);
-    CurrentServices().crashReporter->Log("Exception occurred in " + label);
+    ReportCrash(error, label);
+  } catch (...) {
+    ReportCrash(std::runtime_error("an exception of an unknown type"), label);
   }
 }
 
