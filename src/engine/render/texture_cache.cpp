@@ -33,7 +33,10 @@ void ReturnFreedMemory() {
 }  // namespace
 
 void PrepareTexture(Texture& texture) {
-  AskedToPrepare().emplace_back(texture);
+  std::vector<Ref<Texture>>& asked = AskedToPrepare();
+  const bool askedAlready =
+      std::ranges::any_of(asked, [&texture](const Ref<Texture>& each) { return each.Get() == &texture; });
+  if (!askedAlready) asked.emplace_back(texture);
 }
 
 TextureCache::~TextureCache() {
