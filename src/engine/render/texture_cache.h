@@ -12,7 +12,8 @@
 namespace tavik {
 
 /// The GPU's copies of textures: made at first use, and dropped when long unused or when the scene that drew
-/// them has gone.
+/// them has gone. A texture asked for by `PrepareTexture` is prepared away from the frames before its first
+/// use.
 class TextureCache {
  public:
   TextureCache() = default;
