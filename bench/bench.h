@@ -33,6 +33,8 @@ class Game {
   int DrawCalls() const { return renderer_.DrawCalls(); }
   /// The milliseconds spent in GL's hands since the last time this was asked.
   double TakeGlMilliseconds() { return window_.TakeGlMilliseconds(); }
+  /// The sizes of the textures made since the last time this was asked: pages of pictures, mostly.
+  std::vector<PixelSize> TakeTexturesMade() { return window_.TakeTexturesMade(); }
 
   Driver& driver() { return *driver_; }
 
@@ -52,6 +54,8 @@ void BenchBusiestFrames(int frames);
 /// The home's part alone, likewise.
 void BenchHomeFrames(int frames);
 void BenchLevels();
+/// Every frame of the home's first seconds, drawn, from the boot on.
+void BenchHomeOpening();
 void BenchMemory(int levels);
 
 }  // namespace tavik::bench

@@ -1,6 +1,6 @@
 // Runs the benchmarks of the game on the simulated device and software GL. See docs/performance.md.
 //
-//     tavik-bench [frames|busiest [frames]|home [frames]|levels|memory [levels]]...
+//     tavik-bench [frames|busiest [frames]|home [frames]|opening|levels|memory [levels]]...
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     if (part == "busiest") tavik::bench::BenchBusiestFrames(CountAfter(parts, index, kBusiestFrames));
     if (part == "home") tavik::bench::BenchHomeFrames(CountAfter(parts, index, kHomeFrames));
     if (part == "levels") tavik::bench::BenchLevels();
+    if (part == "opening") tavik::bench::BenchHomeOpening();
     if (part == "memory") tavik::bench::BenchMemory(CountAfter(parts, index, kMemoryLevels));
   }
 }

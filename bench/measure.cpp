@@ -50,6 +50,21 @@ double HeapInUseMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
+double HeapKeptFreeMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
+}
+
+void PrintMemory(const std::string& when) {
+  const ResidentParts parts = ResidentBreakdown();
+  fmt::print(
+      "{}: resident {:.1f} MB ({:.1f} of heap, {:.1f} of other memory, {:.1f} of mapped files); heap in use "
+      "{:.1f} MB, kept free {:.1f} MB\n",
+      when, ResidentMegabytes(), parts.heap, parts.anonymous, parts.files, HeapInUseMegabytes(),
+      HeapKeptFreeMegabytes());
+  std::fflush(stdout);
+}
+
 ResidentParts ResidentBreakdown() {
   std::ifstream smaps("/proc/self/smaps");
   ResidentParts parts;

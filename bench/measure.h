@@ -45,4 +45,10 @@ ResidentParts ResidentBreakdown();
 /// whatever the allocator keeps of what was freed.
 double HeapInUseMegabytes();
 
+/// The allocator's free blocks, which it keeps within its heaps rather than give back, in megabytes.
+double HeapKeptFreeMegabytes();
+
+/// One line of where the memory lies now: resident, its parts, and the heap in use and kept free.
+void PrintMemory(const std::string& when);
+
 }  // namespace tavik::bench

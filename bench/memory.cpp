@@ -1,6 +1,7 @@
 // Resident memory with software GL, across many levels one after another.
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "bench.h"
 #include "measure.h"
@@ -31,12 +32,13 @@ AtHome MeasureAtHome() {
 }  // namespace
 
 void BenchMemory(int levels) {
+  PrintMemory("before the game");
   Game game;
   game.ToHome();
-  fmt::print("resident at home before the first picture: {:.1f} MB\n", ResidentMegabytes());
+  PrintMemory("at home before the first picture");
   game.Draw();
   const double atHome = ResidentMegabytes();
-  fmt::print("resident at home: {:.1f} MB\n", atHome);
+  PrintMemory("at home");
 
   Sample firstPictures;  // of each level, which makes the GPU's copies of its pages again
   AtHome settled;
@@ -65,9 +67,9 @@ void BenchMemory(int levels) {
                  last.heap);
     }
   }
-  const ResidentParts parts = ResidentBreakdown();
-  fmt::print("resident at the end: {:.1f} MB of heap, {:.1f} MB of other memory, {:.1f} MB of mapped files\n",
-             parts.heap, parts.anonymous, parts.files);
+  PrintMemory("at home at the end");
+  malloc_trim(0);
+  PrintMemory("the same, once the allocator has given back the free pages that it can");
   fmt::print("calls to the outside services, taken at each visit home: {} ({:.1f} a level)\n", reports,
              static_cast<double>(reports) / levels);
   fmt::print("a level's first picture, its pages loaded again: median {:.1f} ms, most {:.1f} ms\n",

@@ -1,6 +1,7 @@
 #include "timed_window.h"
 
 #include <utility>
+#include <vector>
 
 #include "measure.h"
 
@@ -12,6 +13,7 @@ class TimedWindow::TimedGpu : public Gpu {
 
   std::unique_ptr<GpuTexture> CreateTexture(const Picture& picture) override {
     const Timing timing(*this);
+    made_.push_back(picture.size);
     return gpu_.CreateTexture(picture);
   }
 
@@ -32,6 +34,7 @@ class TimedWindow::TimedGpu : public Gpu {
   }
 
   double TakeMilliseconds() { return std::exchange(milliseconds_, 0); }
+  std::vector<PixelSize> TakeTexturesMade() { return std::exchange(made_, {}); }
 
  private:
   /// Adds the time until it goes to the count.
@@ -49,6 +52,7 @@ class TimedWindow::TimedGpu : public Gpu {
 
   Gpu& gpu_;
   double milliseconds_ = 0;
+  std::vector<PixelSize> made_;
 };
 
 TimedWindow::TimedWindow(Window& window) : window_(window) {}
@@ -62,6 +66,10 @@ Gpu& TimedWindow::GetGpu() {
 
 double TimedWindow::TakeGlMilliseconds() {
   return gpu_ ? gpu_->TakeMilliseconds() : 0;
+}
+
+std::vector<PixelSize> TimedWindow::TakeTexturesMade() {
+  return gpu_ ? gpu_->TakeTexturesMade() : std::vector<PixelSize>{};
 }
 
 }  // namespace tavik::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/gpu.h"
 #include "platform/window.h"
@@ -23,6 +24,8 @@ class TimedWindow : public Window {
 
   /// The milliseconds spent in GL since the last time this was asked.
   double TakeGlMilliseconds();
+  /// The sizes of the textures made since the last time this was asked.
+  std::vector<PixelSize> TakeTexturesMade();
 
  private:
   class TimedGpu;

@@ -2,6 +2,7 @@
 
 #include "decor/dialog/dialogue_view.h"
 #include "decor/hud/ui_transition_event_id.h"
+#include "engine/ui/graphic.h"
 
 namespace tavik {
 
@@ -19,6 +20,8 @@ void DialogueController::ShowDialogues(const std::vector<Dialogue>& dialogues, f
   currentDialogueIndex = 0;
   currentDialogueList = dialogues;
 
+  // The speakers' pictures are read while the run waits to start, and not in the frame of its first line.
+  PreparePictures(view->node());
   view->node().SetActive(true);
   if (StartEvent) StartEvent();
   RaiseTransition(UITransitionEventId::ShowDialog);

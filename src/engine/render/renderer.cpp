@@ -61,11 +61,12 @@ void Renderer::FollowScene() {
   const World& world = World::Get();
   if (world.SceneLoads() != sceneLoads_) {
     sceneLoads_ = world.SceneLoads();
+    sceneFrame_ = textures_.Frame();
     sceneSettled_ = false;
   }
   if (!sceneSettled_ && Time::SinceSceneLoad() >= kSceneSettleSeconds) {
     sceneSettled_ = true;
-    textures_.DropUnshown();
+    textures_.DropUnshown(sceneFrame_);
   }
 }
 

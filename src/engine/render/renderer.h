@@ -38,6 +38,7 @@ class Renderer {
   Batcher batcher_;
   int drawCalls_ = 0;
   long long sceneLoads_ = 0;  // Of the world, when the renderer last looked.
+  long long sceneFrame_ = 0;  // The texture cache's first frame of the world's scene.
   bool sceneSettled_ = true;
 };
 

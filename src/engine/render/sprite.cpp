@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -26,16 +28,41 @@ class AtlasPage : public Texture {
   const Vec2 size;
 
   void Upload(Gpu& gpu, float density, std::unique_ptr<GpuTexture>& copy) override {
-    const bool fine = density > kFineFromDensity;
+    const bool fine = IsFine(density);
     if (copy && fine == fine_) return;
     fine_ = fine;
-    copy = gpu.CreateTexture(
-        Premultiplied(LoadPicture(Resources::Locate(path_ + (fine ? "@1.5.png" : "@1.png")))));
+    copy = gpu.CreateTexture(TakePicture(fine));
   }
 
+  void Prepare(float density) override {
+    const bool fine = IsFine(density);
+    if (prepared_.valid() && preparedFine_ == fine) return;
+    preparedFine_ = fine;
+    prepared_ = std::async(std::launch::async, [file = File(fine)] { return Read(file); });
+  }
+
+  void ForgetPrepared() override { prepared_ = {}; }
+
  private:
+  static bool IsFine(float density) { return density > kFineFromDensity; }
+
+  static Picture Read(const std::filesystem::path& file) { return Premultiplied(LoadPicture(file)); }
+
+  std::filesystem::path File(bool fine) const {
+    return Resources::Locate(path_ + (fine ? "@1.5.png" : "@1.png"));
+  }
+
+  /// The picture that `Prepare` began, once it is done, or else the file read now.
+  Picture TakePicture(bool fine) {
+    if (prepared_.valid() && preparedFine_ == fine) return prepared_.get();
+    prepared_ = {};
+    return Read(File(fine));
+  }
+
   std::string path_;
   bool fine_ = false;
+  std::future<Picture> prepared_;
+  bool preparedFine_ = false;
 };
 
 struct Atlas {

@@ -20,6 +20,12 @@ class Texture : public Object {
 
   /// Whether `Upload` can make the same again, so that a copy may be dropped while it is not in use.
   virtual bool IsRestorable() const { return true; }
+
+  /// Starts, on a thread of its own, the part of the first `Upload` at `density` that needs no GPU (reading
+  /// and decoding a file), for a texture that is about to be drawn. By default there is none.
+  virtual void Prepare(float /*density*/) {}
+  /// Lets go of what `Prepare` made, for a texture that was not drawn after all.
+  virtual void ForgetPrepared() {}
 };
 
 /// A texture whose pixels are kept in memory, where they can be changed. Its alpha is premultiplied.

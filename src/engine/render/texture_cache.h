@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,9 +12,16 @@
 namespace tavik {
 
 /// The GPU's copies of textures: made at first use, and dropped when long unused or when the scene that drew
-/// them has gone.
+/// them has gone. A texture asked for by `PrepareTexture` is prepared away from the frames before its first
+/// use.
 class TextureCache {
  public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  /// What was prepared and not drawn is let go.
+  ~TextureCache();
+
   /// Starts a frame in a window of `density` pixels to a screen unit.
   void BeginFrame(float density);
 
@@ -23,9 +32,12 @@ class TextureCache {
   /// can be made again are dropped, and their memory is given back.
   void EndFrame();
 
-  /// Asks for the copies that the next frame does not draw to be dropped at its end: those of the scenes
-  /// before the one that it shows.
-  void DropUnshown() { dropUnshown_ = true; }
+  /// Asks for the copies that were not drawn since `sceneFrame` began to be dropped at the end of this frame:
+  /// those that only the scenes before the one that it shows drew. What was prepared for them goes too.
+  void DropUnshown(long long sceneFrame) { dropUnshownBefore_ = sceneFrame; }
+
+  /// The frame that began last.
+  long long Frame() const { return frame_; }
 
  private:
   struct Entry {
@@ -34,13 +46,31 @@ class TextureCache {
     long long lastUsed = 0;
   };
 
+  /// A texture asked for by `PrepareTexture`, until it is drawn.
+  struct Preparing {
+    Ref<Texture> texture;
+    long long askedAt = 0;
+  };
+
   void DropIf(long long unusedFor);
+  void StartPreparing();
+  void ForgetUndrawnPreparations();
+  void ForgetPreparationsBefore(long long sceneFrame);
+  void ForgetPreparationsIf(const std::function<bool(const Preparing&)>& undrawnTooLong);
+  bool HasCopy(const Texture& texture) const;
+  bool IsPreparing(const Texture& texture) const;
 
   std::unordered_map<const Texture*, Entry> entries_;
+  std::vector<Preparing> preparing_;
   std::vector<Entry> orphans_;  // Of textures that went during this frame, which may still draw them.
   long long frame_ = 0;
   float density_ = 1;
-  bool dropUnshown_ = false;
+  std::optional<long long> dropUnshownBefore_;
 };
+
+/// Asks for `texture` to be made ready for its first picture: from the next frame on, whatever needs no GPU
+/// (reading and decoding its file) runs away from the frames, so that the frame that first draws it does
+/// not wait for it. For a screen that is about to appear.
+void PrepareTexture(Texture& texture);
 
 }  // namespace tavik

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/texture_cache.h"
+
 namespace tavik {
 namespace {
 
@@ -8,6 +10,12 @@ void RebuildGraphicOf(const Node& node) {
 }
 
 }  // namespace
+
+void PreparePictures(const Node& root) {
+  for (const Graphic* graphic : root.GetAllInChildren<Graphic>(true)) {
+    if (Texture* texture = graphic->MainTexture()) PrepareTexture(*texture);
+  }
+}
 
 bool Graphic::Hit(Vec2 localPoint) const {
   return node().LocalRect().Contains(localPoint);

@@ -38,6 +38,10 @@ class Graphic : public Drawable {
   bool dirty_ = true;
 };
 
+/// Prepares the textures of the graphics under `root`, hidden ones included, for a screen that is about to
+/// appear: see `PrepareTexture`.
+void PreparePictures(const Node& root);
+
 /// Rewrites the mesh of the graphic on its node, while it is enabled.
 class MeshModifier : public Component {
  public:

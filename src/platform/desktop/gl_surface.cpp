@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/desktop/gl_gpu.h"
+#include "platform/desktop/large_blocks.h"
 
 namespace tavik {
 namespace {
@@ -95,6 +96,7 @@ GlSurface::GlSurface(Kind kind, const std::string& title, PixelSize size)
       window(CreateWindow(kind, title, size), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context) Fail("OpenGL ES 3 is not available");
+  KeepLargeBlocksApart();
   gpu = CreateGlGpu();
 }
 

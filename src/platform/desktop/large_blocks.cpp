@@ -1,0 +1,25 @@
+#include "platform/desktop/large_blocks.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace tavik {
+namespace {
+
+// A page of pictures is one to eight megabytes; the frame's own blocks (vertices, draw lists) are far
+// smaller, so no frame maps and unmaps memory.
+constexpr int kOwnMappingFrom = 1 << 20;
+// What a heap may keep free at its top before it gives the rest back. Fixed, as the threshold above is.
+constexpr int kKeptAtTop = 1 << 20;
+
+}  // namespace
+
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
+#endif
+}
+
+}  // namespace tavik
