@@ -5,6 +5,7 @@
 #include "engine/assets/prefs.h"
 #include "engine/render/mesh.h"
 #include "levelflow/farm/farm_counters.h"
+#include "levelflow/farm/farm_tables.h"
 #include "levelflow/farm/feed_controller.h"
 #include "play/game_manager.h"
 #include "support/journey_test.h"
@@ -101,8 +102,10 @@ TEST_F(FarmJourney, BuysFeedsCollectsSellsAndGoesBackToTheMapAndIntoALevel) {
   Wait(1);
   EXPECT_EQ(Do("state").at("group"), "Level");
 
-  // From the map into the next level.
+  // From the map into the next level, down at the map's foot: the map stands on level 8, the farm's.
   Do("map");
+  Drag({360, 1000}, {360, 300}, 1);
+  Wait(1.5);
   const Json levels = Do("map").at("levels");
   const auto first = std::ranges::find_if(levels, [](const Json& each) { return each.at("level") == 1; });
   ASSERT_NE(first, levels.end());
@@ -196,6 +199,23 @@ TEST_F(FarmJourney, TheMapsFarmButtonComesWithLevelEightOrTestModeAndTheSideIcon
     TapOn("Top/Back");
     Wait(1);
     EXPECT_EQ(Do("state").at("group"), "Level");
+  }
+}
+
+TEST_F(FarmJourney, AnimalsStandOnTheMeadowFromTheirFirstFrame) {
+  BootToHome();
+  Do("pref Animal0Count 40");
+  Do("pref StageLock8 1");
+  Do("group Level");
+  Wait(1);
+  TapOn("LevelScene/Farm");
+  Wait(1);
+  ASSERT_EQ(FeedController::instance->animalList[0].size(), 40u);
+  for (int look = 0; look < 2; ++look) {
+    for (const Ref<Animal>& animal : FeedController::instance->animalList[0]) {
+      EXPECT_LE(animal->node().LocalPosition().y, Farm::kMeadowTop) << "on the fence, look " << look;
+    }
+    Wait(20);  // and as they wander
   }
 }
 

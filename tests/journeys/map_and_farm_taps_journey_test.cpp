@@ -247,7 +247,10 @@ TEST_F(MapAndFarmTaps, TheTitlesPressOpensTheHardPanelAndItsPlayButtonPopsInAndS
 
   UI_MainSceneAni& title = *World::Get().Find("/Scene/MainScene/Title")->Get<UI_MainSceneAni>();
   const Node& play = *title.playButton;
-  title.Ani();
+  Do("group Level");
+  Wait(1);
+  CloseAllPanels();
+  Do("group Main");  // the title shown again
   EXPECT_FALSE(play.IsActive());
   Wait(0.15);
   EXPECT_FALSE(play.IsActive());

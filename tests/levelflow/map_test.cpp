@@ -161,6 +161,57 @@ TEST_F(LevelMap, CentresOnTheHighestUnlockedLevelAndHidesLevelsOutsideTheFiveHun
   EXPECT_TRUE(std::ranges::any_of(shown, [](const LevelButton* each) { return each->index == 500; }));
 }
 
+// Wherever the player stands, the map opens on the current level, and no box stands on a level's button.
+TEST_F(LevelMap, OpensWithTheCurrentLevelInTheMiddleAndItsBoxesBesideThePath) {
+  constexpr float kMiddle = 640;
+  BootToHome();
+  OpenMap();
+  for (const LevelBox* box : Map().node().GetAllInChildren<LevelBox>(true)) {
+    Prefs::SetInt(box->Key(), 1);  // no chooser in front of the map
+  }
+  Do("home");
+  Wait(1);
+  // Each unlocks more than the one before: within the slices, at their joins and at both ends of the map.
+  const int unlocked[] = {1, 5, 16, 17, 32, 33, 47, 250, 500};
+  for (const int level : unlocked) {
+    SCOPED_TRACE(level);
+    UnlockUpTo(level);
+    OpenMap();
+    const Json map = Do("map");
+    const Json* current = nullptr;
+    for (const Json& each : map.at("levels")) {
+      if (each.at("level") == map.at("now")) current = &each;
+    }
+    ASSERT_NE(current, nullptr) << map.at("levels");
+    const float y = current->at("at")[1].get<float>();
+    if (level == 1) {
+      EXPECT_GT(y, kMiddle);  // the map's bottom end holds it lower
+    } else if (level == 500) {
+      EXPECT_LT(y, kMiddle);
+    } else {
+      EXPECT_NEAR(y, kMiddle, 1);
+    }
+    // The marker's button is drawn last in its slice, so that no button above covers the marker.
+    const Node& marker = *Map().mapSliced[0]->light;
+    const Node& slice = *marker.Parent()->Parent();
+    EXPECT_EQ(&slice.Child(slice.ChildCount() - 1), marker.Parent());
+
+    const Node& content = Map().node();
+    const auto place = [&content](const Component& each) {
+      return Vec2(content.ToLocal(each.node().Position()));
+    };
+    for (const LevelBox* box : content.GetAllInChildren<LevelBox>(false)) {
+      for (const LevelButton* button : content.GetAllInChildren<LevelButton>(false)) {
+        const float apart = glm::distance(place(*box), place(*button));
+        const float clear = (box->node().Size().y + button->node().Size().y) / 2;
+        EXPECT_GT(apart, clear) << "box " << box->index << ", level " << button->index;
+      }
+    }
+    Do("home");
+    Wait(1);
+  }
+}
+
 TEST_F(LevelMap, RecyclesASliceOnlyBeyondHalfTheMiddleSlice) {
   BootToHome();
   UnlockUpTo(240);
@@ -201,6 +252,10 @@ TEST_F(LevelMap, TwoOpenableBoxesOpenOneChooserAndEachPaysOnce) {
   EXPECT_EQ(DataManager::GetToolCount(0), jokers + 1);
   EXPECT_EQ(DataManager::GetToolCount(1), wands + 1);
   EXPECT_TRUE(Panels().empty());
+  const Json boxes = Do("map").at("boxes");
+  EXPECT_TRUE(std::ranges::any_of(boxes, [](const Json& box) {
+    return box.at("index") == 27 && box.at("opened");
+  })) << boxes;
 
   // Opened boxes stay opened, and a second visit opens nothing.
   Do("home");

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "core/events/event_dispatcher.h"
+#include "core/player/player_data.h"
+#include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "core/ui/layers.h"
 #include "core/ui/ui_utility.h"
 #include "engine/assets/prefs.h"
 #include "engine/render/camera.h"
 #include "levelflow/older/change_pos_by_language.h"
+#include "levelflow/older/main_screen.h"
 #include "levelflow/older/scene_widgets.h"
 #include "levelflow/older/sorting_layers.h"
 #include "levelflow/older/text_effect_victory.h"
@@ -57,6 +61,27 @@ TEST_F(Widgets, VictoryLettersRiseInAFanFromWhereTheyStand) {
 
   effect.SetSortingLayer("Panel", 4);
   EXPECT_EQ(effect.CharacterProps[1].spriteRenderer->sorting, (Sorting{Layer::kPanel, 4}));
+}
+
+TEST_F(Widgets, TheThemeBackgroundFollowsEachChangeAndIsBlurredAsTheRemoteSays) {
+  const Sprite themes[2]{{.name = "first", .size = {10, 20}}, {.name = "second", .size = {30, 40}}};
+  PlayerData::current.collectionData.currentThemeSelected = 1;
+  RemoteConfig::config_blur_theme = 0.004f;
+  Node& background = NewNode("Background");
+  auto& image = background.Add<Image>();
+  auto& swap = background.Add<BgSwap>();
+  swap.themeTable = {&themes[0], &themes[1]};
+  RunFrames(1);
+  EXPECT_EQ(image.sprite, &themes[1]);
+  ASSERT_TRUE(image.material);
+  EXPECT_EQ(image.material->shader, Shader::Blur);
+  EXPECT_EQ(image.material->texelSize, Vec2(0, 0.004f));
+
+  PlayerData::current.collectionData.currentThemeSelected = 0;
+  GlobalEvents().NotifyEvent(GlobalEventId::themeChange);
+  EXPECT_EQ(image.sprite, &themes[0]);
+  EXPECT_EQ(background.Size(), Vec2(10, 20));  // at its picture's own size
+  RemoteConfig::config_blur_theme = 0;
 }
 
 TEST(SetSize, OnlyAScreenTallerThanSixteenByNineShowsMoreOfTheScene) {

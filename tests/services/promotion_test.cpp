@@ -136,6 +136,37 @@ TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
             (std::vector<std::string>{Link("com.maker.a"), Link("com.maker.a")}));
 }
 
+TEST_F(Promotions, FillTheMoreGamesPageWithRepeatsOfOpenedGamesOnly) {
+  const std::string icon = server.Site() + "/fish.png";
+  std::string list;
+  for (const char* package : {"com.maker.a", "com.maker.b", "com.maker.c", "com.maker.a", "com.maker.c",
+                              "com.maker.b", "com.maker.c"}) {
+    list += icon + "*" + Link(package) + "*";
+  }
+  moreGames = list;
+  picture = PngBytes();
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Prefs::SetInt(Link("com.maker.a"), 1);
+  Prefs::SetInt(Link("com.maker.b"), 1);
+  Do("group Main");
+  Wait(2);
+  EXPECT_TRUE(PanelMoreGame::isLoaded);
+  EXPECT_EQ(PanelPause::moreGameCount, 1);
+  EXPECT_EQ(pictureRequests, 3) << "a repeat shows the picture of its own game";
+
+  // The new game leads, the opened ones and their repeats follow; the repeats of the new one are left out.
+  Do("panel MoreGame");
+  Wait(1);
+  for (const char* game : {"Window/Game0", "Window/Game1", "Window/Game2", "Window/Game3", "Window/Game4"}) {
+    TapOn(game);
+  }
+  EXPECT_EQ(platform.device.openedLinks,
+            (std::vector<std::string>{Link("com.maker.c"), Link("com.maker.a"), Link("com.maker.b"),
+                                      Link("com.maker.a"), Link("com.maker.b")}));
+  EXPECT_EQ(PanelPause::moreGameCount, 0);
+}
+
 TEST_F(Promotions, TheMapsIconOpensItsGameAndFetchesNoHostileIcon) {
   const std::string icon = server.Site() + "/fish.png";
   icons = "lead*";

@@ -10,6 +10,7 @@
 #include "levelflow/farm/animal_gold_ani.h"
 #include "levelflow/farm/animal_moves.h"
 #include "levelflow/farm/farm_panels.h"
+#include "levelflow/farm/farm_tables.h"
 
 namespace tavik {
 namespace {
@@ -21,8 +22,8 @@ constexpr float kChickenStandShare = 0.25f;
 constexpr float kChickenWaitShare = 0.5f;
 constexpr float kEatingTimeScale = 0.75f;
 
-// Where an animal may go, in the farm's space: its feet stay on the meadow, below the fence.
-constexpr int kLeft = -180, kRight = 150, kBottom = -110, kTop = 90;
+// Where an animal may go, in the farm's space.
+constexpr int kLeft = -180, kRight = 150, kBottom = -110, kTop = Farm::kMeadowTop;
 
 float Elapsed(const Animal& animal) {
   return static_cast<float>(DataManager::GetAnimalTime(animal.animalType, animal.animalIndex));

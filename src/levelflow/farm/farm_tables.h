@@ -25,6 +25,9 @@ inline constexpr std::array<const char*, 10> kCapacityPrice = {"0",   "12",  "25
                                                                "150", "200", "300", "500", "????"};
 inline constexpr int kLastFarmLevel = 9;
 
+/// The highest an animal's feet stand on the farm, in its space: on the meadow, below the fence.
+inline constexpr int kMeadowTop = 90;
+
 /// The art of each kind, in price order.
 inline constexpr std::array<const char*, kKindCount> kKindName = {"chicken", "sheep",  "dog",  "cow",
                                                                   "horse",   "alpaca", "panda"};

@@ -63,7 +63,7 @@ void FeedController::Start() {
 }
 
 void FeedController::LateUpdate() {
-  // Lower animals stand in front.
+  // Lower animals stand in front of higher ones.
   std::vector<Animal*> shown;
   for (auto& kind : animalList) {
     for (const Ref<Animal>& animal : kind) {
@@ -73,7 +73,10 @@ void FeedController::LateUpdate() {
   std::stable_sort(shown.begin(), shown.end(), [](const Animal* a, const Animal* b) {
     return a->node().LocalPosition().y > b->node().LocalPosition().y;
   });
-  for (Animal* animal : shown) animal->node().SetAsLastSibling();
+  // The silver in flight stays above them all.
+  for (int order = 0; order < static_cast<int>(shown.size()); ++order) {
+    shown[order]->node().SetSiblingIndex(order);
+  }
 }
 
 bool FeedController::IsAnimalUnlocked(int kind) const {
@@ -207,7 +210,7 @@ void FeedController::AddAnimal(int kind, int index) {
   Animal& animal = animalTemplate(*farm, kind);
   animal.node().SetLocalScale(1);
   animal.node().SetLocalPosition({static_cast<float>(Random::Range(kSpawnLow, kSpawnHigh)),
-                                  static_cast<float>(Random::Range(kSpawnLow, kSpawnHigh)), 0});
+                                  static_cast<float>(Random::Range(kSpawnLow, Farm::kMeadowTop)), 0});
   animalList[kind].push_back(animal);
   animal.node().SetActive(true);
   animal.SetAnimal(kind, index);

@@ -82,14 +82,11 @@ void LevelButtonManager::ShowMap(int level) {
 
   if (r < kMiddleFrom) {
     RecycleTowardLowerLevels();
-    distance = 9.0f - static_cast<float>(r);
   } else if (r < kTopFrom) {
     SetContentY(ContentY() + mapPos[0].y - mapPos[1].y);
-    distance = 7.5f - static_cast<float>(r - 19);
   } else {
     SetContentY(ContentY() + mapPos[0].y - mapPos[2].y);
     RecycleTowardHigherLevels();
-    distance = 8.0f - static_cast<float>(r - 30);
   }
   OrderSlices();
   StartRoutine(SettleFirstScroll());
@@ -98,8 +95,25 @@ void LevelButtonManager::ShowMap(int level) {
 Routine LevelButtonManager::SettleFirstScroll() {
   co_await EndOfFrame();
   posY = ContentY() - (SliceHeight(midMap) - kReferenceHeight) / 2;
+  distance = StepsToCentre(nowLevel);
   SetContentY(ContentY() + distance * kButtonStep);
   OnMove();
+}
+
+// The slices' buttons are laid out by their art, so the first scroll is measured on the level's own button:
+// it comes to the middle of the view, as far as the map's ends allow.
+float LevelButtonManager::StepsToCentre(int level) const {
+  const Node* view = node().Parent();
+  if (!view) return 0;
+  const Rect shown = view->LocalRect();
+  const float middle = (shown.min.y + shown.max.y) / 2;
+  for (const Ref<MapSliced>& slice : mapSliced) {
+    for (const Ref<LevelButton>& button : slice->levelButton) {
+      if (button->index != level || !button->node().IsActive()) continue;
+      return (middle - view->ToLocal(button->node().Position()).y) / kButtonStep;
+    }
+  }
+  return 0;
 }
 
 void LevelButtonManager::OrderSlices() {

@@ -25,7 +25,7 @@ class LevelButtonManager : public Component {
   float height = 5761.5f;  ///< Of one block: the three slices together.
   float topPos = 36088.05f;
   float bottomPos = -24416.45f;
-  float distance = 0;
+  float distance = 0;  ///< Button steps of the first scroll, which brings the current level to the middle.
   int buttonCount = MapSliced::kLevelsPerBlock;
   float posY = 0;
   int index = 0;
@@ -50,6 +50,7 @@ class LevelButtonManager : public Component {
 
  private:
   Routine SettleFirstScroll();
+  float StepsToCentre(int level) const;
   void RecycleTowardLowerLevels();
   void RecycleTowardHigherLevels();
   void OrderSlices();

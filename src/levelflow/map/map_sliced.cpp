@@ -46,6 +46,7 @@ void MapSliced::SetLevelButton() {
       Node& marker = *light;
       marker.SetActive(true);
       marker.SetParent(&button.node(), true);
+      button.node().SetAsLastSibling();  // its marker stands over the buttons around it
       marker.SetLocalScale(1);
       if (marker.ChildCount() > 0) marker.Child(0).SetActive(false);
       KillTweens(marker);

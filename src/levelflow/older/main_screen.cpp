@@ -10,9 +10,11 @@
 #include "core/loading/solitaire_scene_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
+#include "core/remote/remote_config.h"
 #include "core/store/data_manager.h"
 #include "core/ui/background_fit_camera.h"
 #include "engine/assets/prefs.h"
+#include "engine/render/material.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 
@@ -57,6 +59,7 @@ void EnterByType(PanelType type) {
 
 void UI_MainSceneAni::Start() {
   spdlog::error("{}", node().name);
+  Ani();  // the scene gives the title its button after it was first enabled
   Invoke(kAutoPress, [this] {
     if (autoPress && TitleStillShown()) PlayButton();
   });
@@ -80,6 +83,8 @@ void UI_MainSceneAni::EnterLevel(int index) {
 
 void UI_MainSceneAni::Ani() {
   if (!playButton) return;
+  StopAllRoutines();
+  KillTweens(*playButton);
   playButton->SetActive(false);
   StartRoutine(Ani(playButton, kPopInDelay, true));
 }
@@ -116,7 +121,10 @@ const Sprite* BgSwap::Chosen() const {
 
 void BgSwap::Start() {
   img = node().Get<Image>();
+  if (!img) return;
   if (const Sprite* sprite = Chosen()) img->sprite = sprite;
+  // The remote setting blurs the theme up and down, behind the card table.
+  img->material = Material::Make({.shader = Shader::Blur, .texelSize = {0, RemoteConfig::config_blur_theme}});
   GlobalEvents().RegisterEvent(GlobalEventId::themeChange, this, &BgSwap::SetImage);
 }
 

@@ -19,6 +19,8 @@ class UI_MainSceneAni : public Component {
   bool autoPress = true;  ///< Off, the title waits for the player's press.
 
   void Start() override;
+  /// Each time the title is shown, its Play button pops in and then squashes now and again.
+  void OnEnable() override { Ani(); }
   void PlayButton();
   void EnterLevel(int index);
   void Ani();

@@ -18,9 +18,9 @@ PanelMoreGame& BuildMoreGames(Node& panelManager) {
   OlderPanelKit::Localize(shown.title, OlderTexts::kMoreGames);
   Node& window = shown.node;
   Kit::AddCloseButton(window).onClick.Connect(&page, [&page] { page.Exit(); });
-  page.count = Kit::AddBadge(window, "0", {-250, 300});
+  page.count = Kit::AddBadge(window, "0", {-250, 240});  // below the ribbon, above the first game
   for (int i = 0; i < PanelMoreGame::kShown; ++i) {
-    const Vec2 at = i < 3 ? Vec2{(i - 1) * 180.0f, 130} : Vec2{(i - 3.5f) * 180.0f, -90};
+    const Vec2 at = i < 3 ? Vec2{(i - 1) * 180.0f, 80} : Vec2{(i - 3.5f) * 180.0f, -150};
     Image& tile = Kit::AddImage(window, "Game" + std::to_string(i), "ui/tile", at, {160, 160});
     page.iconImage[i] = Kit::AddImage(tile.node(), "Icon", "ui/gift", {0, 4}, {130, 130});
     page.iconImage[i]->preserveAspect = true;

@@ -33,7 +33,7 @@ constexpr float kStarSize = 34;
 
 constexpr int kFirstBox = 12;
 constexpr int kBoxEvery = 15;
-constexpr float kBoxAside = 100;
+constexpr float kBoxAside = 120;  // from the path, square to it, towards the middle of the map
 
 constexpr float kBarY = -50;            // from the top edge
 constexpr Vec2 kPiggyBankAt{80, -380};  // from the top left corner
@@ -143,10 +143,13 @@ void AddBoxes(Node& boxes, const LevelButtonManager& manager) {
     const Vec2 from = LevelPlace(index, manager);
     const Vec2 to = LevelPlace(index + 1, manager);
     const Vec2 middle = (from + to) / 2.0f;
-    const float aside = middle.x > 0 ? -kBoxAside : kBoxAside;
+    Vec2 aside = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+    if (aside.x * middle.x > 0) aside = -aside;
+    const Vec2 at = middle + aside * kBoxAside;
 
     Image& image = Kit::AddImage(boxes, fmt::format("Box{}", index), "map/box_closed");
-    image.node().SetLocalPosition({middle.x + aside, middle.y, 0});
+    image.node().SetLocalPosition({at.x, at.y, 0});
+    image.raycastTarget = true;  // a press on it drags the map, as anywhere on the map
     auto& box = image.node().Add<LevelBox>();
     box.index = index;
     box.image = image;

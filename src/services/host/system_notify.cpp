@@ -30,6 +30,10 @@ std::optional<int> ParseCode(const std::string& text) {
   return std::nullopt;
 }
 
+void Enter(PanelType type) {
+  if (PanelManager::instance) PanelManager::instance->EnterPanel(type);
+}
+
 void GrantCoins(int count) {
   DataManager::ChangeGoldCount(count, "DataManager", "free", false);
 }
@@ -75,15 +79,15 @@ bool Grant(int code) {
 
   if (code < kSaleOffer) {
     GrantCoinPack(code);
-    PanelManager::instance->EnterPanel(PanelType::GoldGet);
+    Enter(PanelType::GoldGet);
   } else if (code == kSaleOffer) {
     GrantCoinPack(code);
     GrantTool(0, 2);
-    PanelManager::instance->EnterPanel(PanelType::SaleOffBonus);
+    Enter(PanelType::SaleOffBonus);
   } else if (code < kPiggyBank) {
     return GrantBigGift(code);
   } else if (code == kPiggyBank) {
-    PanelManager::instance->EnterPanel(PanelType::PiggyBankBonus);
+    Enter(PanelType::PiggyBankBonus);
   } else if (code == kFirstPurchasePack) {
     Prefs::SetInt("IsFirstGoBought", 1);
     GrantCoins(kFirstPurchaseCoins);
@@ -122,7 +126,7 @@ void SystemNotify::notifyVideoReady(const std::string& param) {
 }
 
 void SystemNotify::addGold(const std::string&) {
-  PanelManager::instance->EnterPanel(PanelType::GiftBonus);
+  Enter(PanelType::GiftBonus);
 }
 
 void SystemNotify::notifyItemBought(const std::string& result) {

@@ -127,8 +127,9 @@ void LoadIcon::Button(const std::string& url) {
 Routine LoadIcon::Pulse() {
   for (;;) {
     co_await Seconds(kPulseWait);
+    // Three pulses, over the first seconds of the rest: a burst every fifteen seconds.
     if (slot) TweenScale(*slot, kPulseScale, kPulseTime).Ease(Ease::Linear).Loops(kPulseLegs, Loop::Yoyo);
-    co_await Seconds(kPulseTime * kPulseLegs + kPulseRest);
+    co_await Seconds(kPulseRest);
   }
 }
 

@@ -57,15 +57,23 @@ Routine PanelMoreGame::Load() {
   const std::vector<std::string> fields = Promotion::SplitPromoList(Trimmed(list.Body()));
 
   isLoaded = false;
-  std::vector<Game> fresh, opened;
+  std::vector<Game> fresh, opened, repeated;
   std::vector<std::string> seen;
   bool bigTaken = false;
   for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
     const std::string& picture = fields[i];
     const std::string link = Trimmed(fields[i + 1]);
     if (!IsUsableLink(link) || !Promotion::IsWebAddress(picture)) continue;
-    if (std::ranges::find(seen, link) != seen.end()) continue;
     const bool big = picture.ends_with(kBigPicture);
+    if (std::ranges::find(seen, link) != seen.end()) {
+      // A game listed again is kept in reserve once the player has opened it, with its own picture.
+      if (!Opened(link) || big) continue;
+      for (const std::vector<Game>* list : {&fresh, &opened}) {
+        const auto game = std::ranges::find(*list, link, &Game::link);
+        if (game != list->end()) repeated.push_back(*game);
+      }
+      continue;
+    }
     if (big && bigTaken) continue;
     bigTaken = bigTaken || big;
 
@@ -93,10 +101,12 @@ Routine PanelMoreGame::Load() {
     (Opened(link) && !big ? opened : fresh).push_back({sprite, link});
   }
 
-  // Games already opened fill the page when there are too few new ones.
-  for (Game& each : opened) {
-    if (fresh.size() >= kShown) break;
-    fresh.push_back(std::move(each));
+  // Games already opened fill the page when there are too few new ones, and then their repeats.
+  for (std::vector<Game>* spare : {&opened, &repeated}) {
+    for (Game& each : *spare) {
+      if (fresh.size() >= kShown) break;
+      fresh.push_back(std::move(each));
+    }
   }
   self->shown_ = std::move(fresh);
 
