@@ -160,6 +160,13 @@ void PanelToolUseTip::OnEnter() {
   Invoke(kUseTipTime, [] { ExitBoosterPanel(); });
 }
 
+// A panel entered above the toast, such as a host's answer, hides it and so ends its timer: back on top, it
+// stays its time again.
+void PanelToolUseTip::OnResume() {
+  PanelBase::OnResume();
+  Invoke(kUseTipTime, [] { ExitBoosterPanel(); });
+}
+
 void PanelToolUseTip::OnExit() {
   KillTweens(*panel);
   TweenScale(*panel, 0, kUseTipShrinkTime).Ease(Ease::InBack).OwnedBy(this).OnComplete([this] {
