@@ -1,6 +1,9 @@
 #include "levelflow/boosters/booster_panels.h"
+
+#include "core/localization/language.h"
 #include "core/panels/panel_manager.h"
 #include "engine/assets/prefs.h"
+#include "engine/text/font.h"
 #include "levelflow/level_flow_test.h"
 
 namespace tavik {
@@ -91,6 +94,53 @@ TEST_F(BoosterPanels, TheUseTipLeavesByItselfAfterASecond) {
   EXPECT_EQ(Panels(), Json::array());
   Wait(0.6);
   EXPECT_FALSE(PanelManager::instance->node().Find("ToolUseTip")->IsActive());
+}
+
+// The booster panels and the quit panel speak the stored language, as every older panel does, each in a
+// font that draws its script, and follow a change of it while they are open.
+TEST_F(BoosterPanels, TheBoosterAndQuitPanelsFollowTheStoredLanguage) {
+  struct Case {
+    const char* language;
+    const char* font;
+    const char* unlockTitle;
+    const char* claim;
+    const char* wand;
+    const char* quitTitle;
+    const char* stay;
+  };
+  const Case cases[] = {
+      {"English", "Quicksand", "New Booster!", "Claim", "Magic Wand", "Quit Level?", "Play On"},
+      {"German", "Quicksand", "Neuer Booster!", "Abholen", "Zauberstab", "Level verlassen?", "Weiter"},
+      {"Arabic", "Noto Sans", "معزز جديد!", "استلم", "العصا السحرية", "ترك المستوى؟", "تابع اللعب"},
+      {"Indian", "Noto Sans", "नया बूस्टर!", "लें", "जादुई छड़ी", "स्तर छोड़ें?", "खेलते रहें"},
+      {"Japanese", "WenQuanYi Micro Hei", "新しいブースター！", "受け取る", "魔法の杖", "レベルをやめる？",
+       "続ける"},
+      {"Chinese", "WenQuanYi Micro Hei", "新道具！", "領取", "魔法棒", "離開關卡？", "繼續玩"},
+  };
+  PanelToolUnLock::toolIndex = 1;
+  Enter<PanelToolUnLock>(PanelType::ToolUnLock);
+  const Text& title =
+      *PanelManager::instance->node().Find("ToolUnLock/Body/Window/Ribbon/Title")->Get<Text>();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.language);
+    Prefs::SetString("Language", each.language);
+    DataManager::OnChangeLanguage.Emit();  // the open panel follows at once
+    EXPECT_TRUE(Shows(each.unlockTitle));
+    EXPECT_TRUE(Shows(each.claim));
+    EXPECT_TRUE(Shows(each.wand));
+    EXPECT_EQ(title.font, Font::Get(each.font));
+  }
+
+  PanelManager::instance->ExitPanel();
+  Wait(1);
+  Enter<PanelBase>(PanelType::QuitLevel);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.language);
+    Prefs::SetString("Language", each.language);
+    DataManager::OnChangeLanguage.Emit();
+    EXPECT_TRUE(Shows(each.quitTitle));
+    EXPECT_TRUE(Shows(each.stay));
+  }
 }
 
 }  // namespace

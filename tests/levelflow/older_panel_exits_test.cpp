@@ -3,6 +3,7 @@
 
 #include "core/panels/panel_manager.h"
 #include "engine/assets/prefs.h"
+#include "engine/ui/graphic.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -56,6 +57,36 @@ TEST_F(OlderPanelExits, EachCloseButtonLeavesItsPanelForItsScreen) {
     } else {
       EXPECT_EQ(state.at("scene"), "Game");
       EXPECT_EQ(state.at("group"), "Level");
+    }
+  }
+}
+
+// The shade under a window darkens the screen as the window comes and lightens it as it leaves, the
+// toasts' that shrink away and the pause panel's that slides away alike, and is whole again at the next
+// entry. It takes the taps all the while.
+TEST_F(OlderPanelExits, EachShadeComesAndGoesWithItsWindow) {
+  constexpr float kShade = 0.8f;  // as the older panels' builders lay it
+  OnTheMap();
+  for (const char* panel : {"Help", "Pause", "GoldGet", "BonusGet"}) {
+    SCOPED_TRACE(panel);
+    const Node& node = *PanelManager::instance->node().Find(panel);
+    const Graphic& shade = *node.Get<Graphic>();
+    for (int entry = 0; entry < 2; ++entry) {
+      PanelManager::instance->SetCanEnter();
+      Do(std::string("panel ") + panel);
+      RunFrames(2);
+      EXPECT_GT(shade.color.a, 0);
+      EXPECT_LT(shade.color.a, kShade);
+      EXPECT_TRUE(shade.raycastTarget);
+      Wait(0.5);
+      EXPECT_FLOAT_EQ(shade.color.a, kShade);
+
+      PanelManager::instance->ExitPanel();
+      Wait(0.2);
+      EXPECT_TRUE(node.IsActive()) << "the window is on its way out";
+      EXPECT_LT(shade.color.a, kShade);
+      Wait(0.5);
+      EXPECT_FALSE(node.IsActive());
     }
   }
 }

@@ -1,6 +1,7 @@
 // The older result windows on the running level: continuing with owned tools, the wheel's prizes, the sale
 // that a retry starts, and the texts of the older screens.
 
+#include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
 #include "economy/older/panel_spin.h"
 #include "engine/assets/prefs.h"
@@ -41,6 +42,38 @@ TEST_F(OlderResults, ContinuingWithOwnedToolsGivesTheBoardBack) {
   EXPECT_TRUE(Panels().empty());
   EXPECT_EQ(GameManager::instance->handCardList.size(), hand + 7);
   EXPECT_EQ(DataManager::GetToolCount(2), 0);
+}
+
+// One or two slots are drawn larger and moved; an offer of three after them finds its slots where they were
+// made, side by side, not piled on the places that the smaller offer left.
+TEST_F(OlderResults, TheContinueSlotsLieByTheOfferOfEachEntry) {
+  StartLevel(6);
+  PanelContinue& panel = *PanelManager::instance->node().Find("Continue")->Get<PanelContinue>();
+  const auto placeOf = [&panel](int slot) {
+    return std::pair{panel.toolGo[slot]->LocalPosition(), panel.toolGo[slot]->LocalScale().x};
+  };
+  const struct {
+    std::array<int, 3> tool;
+    std::vector<int> shown;
+  } entries[] = {{{1, 1, 5}, {0, 1, 2}}, {{1, 0, 5}, {0, 2}}, {{0, 0, 5}, {2}}, {{1, 1, 5}, {0, 1, 2}}};
+  std::array<std::pair<Vec3, float>, 3> made{};
+  for (const auto& [tool, shown] : entries) {
+    PanelContinue::tool = tool;
+    PanelManager::instance->SetCanEnter();
+    Do("panel Continue");
+    Wait(1);
+    if (made[0].second == 0) made = {placeOf(0), placeOf(1), placeOf(2)};
+    if (shown.size() == 3) {
+      for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(placeOf(slot), made[slot]) << slot;
+    } else if (shown.size() == 2) {
+      EXPECT_EQ(placeOf(shown[0]), (std::pair{Vec3(-130, -45, 0), 1.3f}));
+      EXPECT_EQ(placeOf(shown[1]), (std::pair{Vec3(80, -45, 0), 1.3f}));
+    } else {
+      EXPECT_EQ(placeOf(shown[0]), (std::pair{Vec3(-25, -45, 0), 1.3f}));
+    }
+    PanelManager::instance->ExitPanel();
+    Wait(1);
+  }
 }
 
 TEST_F(OlderResults, TheWheelsSixthSectorGivesSevenHandCards) {

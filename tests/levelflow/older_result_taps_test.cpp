@@ -2,6 +2,7 @@
 // each of them leads.
 
 #include "core/panels/panel_manager.h"
+#include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "levelflow/level_flow_test.h"
 #include "levelflow/map/level_button_manager.h"
@@ -225,6 +226,41 @@ TEST_F(OlderResultTaps, ABoughtOfferTakesItsPriceAndDealsItsCardsOrOpensTheCoinS
   ASSERT_TRUE(WaitUntil([&game] { return game.canTouch; }, 10));
   EXPECT_EQ(DataManager::GetGoldCount(), 70);
   EXPECT_EQ(game.handCardList.size(), hand + 3);
+}
+
+// Nothing on the player's way sets the offer up: the panel then offers the seven hand cards of the
+// out-of-moves popup, the player's own when there are some, else for its 1000 coins.
+TEST_F(OlderResultTaps, AContinuePanelEnteredWithNoOfferSetOffersSevenHandCards) {
+  GameManager& game = Play(12);
+  ASSERT_EQ(PanelContinue::tool, (std::array<int, 3>{}));
+  const PanelContinue& panel = Panel<PanelContinue>("Continue");
+  DataManager::ChangeToolCount(2, -DataManager::GetToolCount(2), "test");
+  std::size_t hand = game.handCardList.size();
+
+  Do("coins 1500");
+  Enter("Continue");
+  EXPECT_FALSE(panel.toolGo[0]->IsActive());
+  EXPECT_FALSE(panel.toolGo[1]->IsActive());
+  EXPECT_TRUE(panel.toolGo[2]->IsActive());
+  EXPECT_EQ(panel.toolCount[2]->GetText(), "7");
+  EXPECT_EQ(panel.priceText->GetText(), "1000");
+  EXPECT_FALSE(panel.use->IsActive());
+  TapOn("Continue/Body/Window/Buy");
+  ASSERT_TRUE(WaitUntil([&game] { return game.canTouch; }, 10));
+  EXPECT_EQ(DataManager::GetGoldCount(), 500);
+  EXPECT_EQ(game.handCardList.size(), hand + 7);
+  EXPECT_EQ(PanelContinue::tool, (std::array<int, 3>{})) << "the opener's offer is left as it was";
+
+  DataManager::ChangeToolCount(2, 2, "test");
+  hand = game.handCardList.size();
+  Enter("Continue");
+  EXPECT_TRUE(panel.use->IsActive());
+  EXPECT_FALSE(panel.buy->IsActive());
+  EXPECT_FALSE(panel.toolCountMark[2]->IsActive());
+  TapOn("Continue/Body/Window/Use");
+  ASSERT_TRUE(WaitUntil([&game, hand] { return game.handCardList.size() >= hand + 7; }, 10));
+  EXPECT_EQ(DataManager::GetToolCount(2), 1);
+  EXPECT_EQ(DataManager::GetGoldCount(), 500);
 }
 
 TEST_F(OlderResultTaps, GivingUpTheContinueOfferCostsALifeAndGoesHome) {

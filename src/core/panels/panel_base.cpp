@@ -4,6 +4,7 @@
 
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/core_signals.h"
+#include "engine/ui/graphic.h"
 
 namespace tavik {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kFirstButtonDelay = 0.25f;
 constexpr float kButtonStagger = 0.2f;
 constexpr float kButtonGrowTime = 0.25f;
 constexpr float kButtonPunchTime = 0.5f;
+constexpr float kShadeInTime = 0.2f;
 
 }  // namespace
 
@@ -61,6 +63,7 @@ void PanelBase::Prepare() {
   if (!isGetData) GetData();
   if (!canvas) canvas = node().Get<CanvasGroup>();
   if (canvas) canvas->interactable = true;
+  ShadeIn();
 }
 
 Sequence PanelBase::PopIn() {
@@ -90,12 +93,29 @@ void PanelBase::PopInButtons() {
 // A panel on its way out takes no more taps, which would act on the panel below it.
 void PanelBase::Shrink() {
   if (canvas) canvas->interactable = false;
+  ShadeOut(kShrinkTime);
   KillTweens(*panel);
   TweenScale(*panel, 0, kShrinkTime).Ease(Ease::InBack).OwnedBy(this).OnComplete([this] {
     panel->SetLocalScale(1);
     node().SetActive(false);
     if (canvas) canvas->interactable = true;
   });
+}
+
+void PanelBase::ShadeIn() {
+  Graphic* shade = node().Get<Graphic>();
+  if (!shade) return;
+  if (shadeAlpha_ < 0) shadeAlpha_ = shade->color.a;
+  KillTweens(*shade);
+  shade->color.a = 0;
+  TweenFade(*shade, shadeAlpha_, kShadeInTime).OwnedBy(this);
+}
+
+void PanelBase::ShadeOut(float seconds) {
+  Graphic* shade = node().Get<Graphic>();
+  if (!shade) return;
+  KillTweens(*shade);
+  TweenFade(*shade, 0, seconds).Ease(Ease::InQuad).OwnedBy(this);
 }
 
 void PanelBase::CompleteButtons() {

@@ -42,6 +42,14 @@ class PanelBase : public Component {
   void PopInButtons();
   void Shrink();
   void CompleteButtons();
+
+  /// The shade on the panel's own node, when it has one, darkens the screen as the window comes and lightens
+  /// it as the window leaves; it takes the taps all the while.
+  void ShadeIn();
+  void ShadeOut(float seconds);
+
+ private:
+  float shadeAlpha_ = -1;  ///< The shade's own, as the builder left it.
 };
 
 }  // namespace tavik

@@ -5,17 +5,7 @@
 namespace tavik {
 namespace {
 
-constexpr float kToastShrinkTime = 0.5f;
 constexpr float kLightTurnTime = 4;
-
-/// The toasts leave without a click and without bringing the bottom banner back.
-void ShrinkToast(PanelBase& toast, Node& body) {
-  KillTweens(body);
-  TweenScale(body, 0, kToastShrinkTime).Ease(Ease::InBack).OnComplete([&toast, &body] {
-    body.SetLocalScale(1);
-    toast.node().SetActive(false);
-  });
-}
 
 }  // namespace
 
@@ -42,8 +32,9 @@ void PanelGoldGet::ShowGoldValue() {
   if (goldValueText) goldValueText->SetText(std::to_string(goldValue));
 }
 
+// The toasts leave without a click and without bringing the bottom banner back.
 void PanelGoldGet::OnExit() {
-  ShrinkToast(*this, *panel);
+  Shrink();
   CompleteButtons();
 }
 
@@ -76,7 +67,7 @@ void PanelBonusGet::LeaveAfterStay() {
 }
 
 void PanelBonusGet::OnExit() {
-  ShrinkToast(*this, *panel);
+  Shrink();
   CompleteButtons();
 }
 

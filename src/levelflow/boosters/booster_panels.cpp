@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLightTurnTime = 4;
 constexpr float kUseTipTime = 1;
-constexpr float kUseTipShrinkTime = 0.5f;
 
 Ref<UI_ToolInPlay> ToolBar() {
   return GameUIManager::instance ? GameUIManager::instance->toolInPlay : nullptr;
@@ -167,12 +166,9 @@ void PanelToolUseTip::OnResume() {
   Invoke(kUseTipTime, [] { ExitBoosterPanel(); });
 }
 
+// Without the click and the bottom banner of the base exit.
 void PanelToolUseTip::OnExit() {
-  KillTweens(*panel);
-  TweenScale(*panel, 0, kUseTipShrinkTime).Ease(Ease::InBack).OwnedBy(this).OnComplete([this] {
-    panel->SetLocalScale(1);
-    node().SetActive(false);
-  });
+  Shrink();
   CompleteButtons();
 }
 

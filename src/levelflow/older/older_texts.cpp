@@ -46,6 +46,27 @@ const LanguageTexts kMoreGames = {"More Games",  "Más juegos", "Mais jogos",  "
 const LanguageTexts kDone = {"Done",   "Listo", "Pronto", "تم",     "Valider", "決定",
                              "Fertig", "완료",  "完成",   "हो गया", "Готово",  "Fatto"};
 
+const LanguageTexts kQuitLevelTitle = {"Quit Level?",      "¿Abandonar el nivel?", "Sair da fase?",
+                                       "ترك المستوى؟",     "Quitter le niveau ?",  "レベルをやめる？",
+                                       "Level verlassen?", "레벨을 그만둘까요?",   "離開關卡？",
+                                       "स्तर छोड़ें?",         "Выйти из уровня?",     "Abbandonare il livello?"};
+const LanguageTexts kQuitCostsALife = {"Leaving now costs a life.",
+                                       "Salir ahora cuesta una vida.",
+                                       "Sair agora custa uma vida.",
+                                       "المغادرة الآن تكلفك حياة.",
+                                       "Partir maintenant coûte une vie.",
+                                       "今やめるとライフが1つ減ります。",
+                                       "Jetzt aufzuhören kostet ein Leben.",
+                                       "지금 나가면 하트 하나가 줄어요.",
+                                       "現在離開會失去一條命。",
+                                       "अभी छोड़ने पर एक जान जाएगी।",
+                                       "Если выйти сейчас, потеряете жизнь.",
+                                       "Uscire ora costa una vita."};
+const LanguageTexts kPlayOn = {"Play On", "Seguir",   "Continuar", "تابع اللعب", "Continuer", "続ける",
+                               "Weiter",  "계속하기", "繼續玩",    "खेलते रहें",     "Играть",    "Continua"};
+const LanguageTexts kLeave = {"Quit",      "Salir",  "Sair", "خروج", "Quitter", "やめる",
+                              "Verlassen", "나가기", "離開", "छोड़ें",  "Выйти",   "Esci"};
+
 const LanguageTexts kRateTitle = {"Enjoying it?",    "¿Te gusta?",   "Está gostando?",  "هل أعجبتك؟",
                                   "Ça vous plaît ?", "楽しんでる？", "Gefällt es dir?", "재미있나요?",
                                   "喜歡嗎？",        "मज़ा आ रहा है?", "Нравится?",       "Ti piace?"};

@@ -27,6 +27,12 @@ extern const LanguageTexts kQuitGame;
 extern const LanguageTexts kMoreGames;
 extern const LanguageTexts kDone;
 
+/// The question before a level is left.
+extern const LanguageTexts kQuitLevelTitle;
+extern const LanguageTexts kQuitCostsALife;
+extern const LanguageTexts kPlayOn;
+extern const LanguageTexts kLeave;
+
 extern const LanguageTexts kRateTitle;
 extern const LanguageTexts kRateLine;
 extern const LanguageTexts kSkins;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/core_signals.h"
 #include "core/panels/panel_manager.h"
@@ -29,24 +31,33 @@ constexpr Vec3 kTipFrom{0, 800, 0}, kTipTo{0, 40, 0};
 constexpr float kTipTime = 0.8f;
 constexpr float kToolDelay = 0.5f;
 
-Routine UseTools(GameManager& game) {
+// The offer of an entry that nobody set up: the out-of-moves popup's seven cards, for its price.
+constexpr int kExtraCardsTool = 2;
+constexpr int kDefaultExtraCards = 7;
+constexpr int kDefaultPrice = 1000;
+
+Routine UseTools(GameManager& game, PanelContinue::Offer offer) {
   co_await Seconds(kToolDelay);
   TavikSolitaire::AudioManager::Play(SoundName::UseTool);
   for (int i = 0; i < 3; ++i) {
-    if (PanelContinue::tool[i] <= 0) continue;
+    if (offer.tool[i] <= 0) continue;
     DataManager::ChangeToolCount(i, -1, kTracking);
     game.UseTool(i);
   }
 }
 
-Routine BuyTools(GameManager& game) {
+Routine BuyTools(GameManager& game, PanelContinue::Offer offer) {
   co_await Seconds(kToolDelay);
   TavikSolitaire::AudioManager::Play(SoundName::UseTool);
-  DataManager::ChangeGoldCount(-PanelContinue::price, kTracking, "free", true);
+  DataManager::ChangeGoldCount(-offer.price, kTracking, "free", true);
   for (int i = 0; i < 2; ++i) {
-    if (PanelContinue::tool[i] > 0) game.UseTool(i);
+    if (offer.tool[i] > 0) game.UseTool(i);
   }
-  co_await game.UseTool3(PanelContinue::tool[2], 0, 1);
+  co_await game.UseTool3(offer.tool[2], 0, 1);
+}
+
+bool OffersATool(const std::array<int, 3>& tools) {
+  return std::ranges::any_of(tools, [](int count) { return count >= 1; });
 }
 
 std::string Clock(int seconds) {
@@ -55,27 +66,34 @@ std::string Clock(int seconds) {
 
 }  // namespace
 
+PanelContinue::Offer PanelContinue::OfferInEffect() {
+  if (OffersATool(tool)) return {useTool, tool, price};
+  const bool owned = DataManager::GetToolCount(kExtraCardsTool) > 0;
+  return {.useTool = owned, .tool = {0, 0, kDefaultExtraCards}, .price = owned ? 0 : kDefaultPrice};
+}
+
 void PanelContinue::OnEnter() {
   if (!DataManager::isEndGame) {
     DataManager::isEndGame = true;
     SystemPorting::LoseStage(DataManager::stage);
   }
   PanelBase::OnEnter();
+  offer = OfferInEffect();
 
   showedTool.clear();
   for (int i = 0; i < 3; ++i) {
-    const bool offered = tool[i] >= 1;
+    const bool offered = offer.tool[i] >= 1;
     toolGo[i]->SetActive(offered);
     if (!offered) continue;
     showedTool.push_back(toolGo[i]);
-    toolCountMark[i]->SetActive(!useTool);
-    if (!useTool) toolCount[i]->SetText(std::to_string(tool[i]));
+    toolCountMark[i]->SetActive(!offer.useTool);
+    if (!offer.useTool) toolCount[i]->SetText(std::to_string(offer.tool[i]));
   }
   LayOutSlots();
 
-  if (priceText) priceText->SetText(std::to_string(price));
-  if (use) use->SetActive(useTool);
-  if (buy) buy->SetActive(!useTool);
+  if (priceText) priceText->SetText(std::to_string(offer.price));
+  if (use) use->SetActive(offer.useTool);
+  if (buy) buy->SetActive(!offer.useTool);
 
   CancelInvokes();
   InvokeRepeating(0, 1, [this] { ShowSpinTimer(); });
@@ -83,7 +101,15 @@ void PanelContinue::OnEnter() {
   if (tipMask) tipMask->SetActive(false);
 }
 
+// An entry with three slots puts them back where they were made, after an entry with fewer moved them.
 void PanelContinue::LayOutSlots() {
+  if (slotHome_.empty()) {
+    for (const Ref<Node>& slot : toolGo) slotHome_.push_back({slot->LocalPosition(), slot->LocalScale()});
+  }
+  for (std::size_t i = 0; i < toolGo.size(); ++i) {
+    toolGo[i]->SetLocalPosition(slotHome_[i].position);
+    toolGo[i]->SetLocalScale(slotHome_[i].scale);
+  }
   if (showedTool.size() == 1) {
     showedTool[0]->SetLocalScale(kSlotScale);
     showedTool[0]->SetLocalPosition(kOneSlot);
@@ -123,11 +149,11 @@ void PanelContinue::Spin() {
 void PanelContinue::Use() {
   // The panel leaves the stack as it goes, so that the board takes taps again once the tools are in.
   if (PanelManager::instance) PanelManager::instance->ExitPanel();
-  if (GameManager::instance) GameManager::instance->StartRoutine(UseTools(*GameManager::instance));
+  if (GameManager::instance) GameManager::instance->StartRoutine(UseTools(*GameManager::instance, offer));
 }
 
 void PanelContinue::Buy() {
-  if (DataManager::GetGoldCount() < price) {
+  if (DataManager::GetGoldCount() < offer.price) {
     if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::GoldShop);
     CoreSignals::hideBannerRectangle.Emit();
     return;
@@ -136,7 +162,7 @@ void PanelContinue::Buy() {
   if (PanelManager::instance) PanelManager::instance->panelStack.clear();
   if (!GameManager::instance) return;
   GameManager::instance->canTouch = false;
-  GameManager::instance->StartRoutine(BuyTools(*GameManager::instance));
+  GameManager::instance->StartRoutine(BuyTools(*GameManager::instance, offer));
 }
 
 void PanelContinue::Fail() {

@@ -18,6 +18,17 @@ class PanelContinue : public PanelBase {
   static inline std::array<int, 3> tool{};
   static inline int price = 0;
 
+  /// What one entry shows and acts on.
+  struct Offer {
+    bool useTool = false;
+    std::array<int, 3> tool{};
+    int price = 0;
+  };
+
+  /// The opener's offer, or, when it offers no tool, seven hand cards: the player's own extra cards when
+  /// there are any, else bought for as many coins as the out-of-moves popup asks.
+  static Offer OfferInEffect();
+
   /// Prizes of the wheel by tool while this panel is open.
   static inline std::array<int, 3> spinBonus{};
 
@@ -34,6 +45,7 @@ class PanelContinue : public PanelBase {
   Ref<Node> tipSlot;
   Ref<Text> tipText;
   Ref<Text> timeText;
+  Offer offer;  ///< Taken at each entry.
 
   void OnEnter() override;
   void OnExit() override;
@@ -48,6 +60,13 @@ class PanelContinue : public PanelBase {
 
  private:
   void LayOutSlots();
+
+  /// Where the slots lie before any entry moves them: three slots lie there.
+  struct Place {
+    Vec3 position;
+    Vec3 scale;
+  };
+  std::vector<Place> slotHome_;
 };
 
 }  // namespace tavik

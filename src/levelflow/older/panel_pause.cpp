@@ -76,6 +76,7 @@ void PanelPause::OnEnter() {
   ShowSwitch();
   if (!canvas) canvas = node().Get<CanvasGroup>();
   if (canvas) canvas->interactable = true;
+  ShadeIn();
 
   for (std::size_t i = 0; i < button.size(); ++i) button[i]->SetLocalPosition(originalPos[i]);
   KillTweens(*panel);
@@ -102,6 +103,7 @@ void PanelPause::OnEnter() {
 void PanelPause::OnExit() {
   Click();
   if (canvas) canvas->interactable = false;
+  ShadeOut(kSlideOutTime);
   KillTweens(*panel);
   TweenLocalMove(*panel, panel->LocalPosition() + Vec3(kSlideFrom, 0, 0), kSlideOutTime)
       .OwnedBy(this)

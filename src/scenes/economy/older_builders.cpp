@@ -16,6 +16,7 @@ namespace {
 constexpr Vec2 kRowSize = {600, 100};
 constexpr float kRowStep = 106;
 constexpr int kFirstPurchaseItem = 14;
+constexpr float kSmallestExtraFont = 16;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
@@ -100,7 +101,10 @@ void AddCoinPack(Node& window, PanelGoldShop& shop, int pack, float y) {
   const int pile = std::min(3, 1 + pack / 2);
   Kit::AddImage(row, "Coins", fmt::format("shop/coins_{}", pile), {-230, 2}, {120, 92}).preserveAspect = true;
   Kit::AddHeading(row, "Amount", Amount(goods.coins), {-75, 18}, {170, 48}, 40, Kit::Tone::Orange);
-  Kit::AddLanguageLabel(row, "Extra", PackExtras(goods), {-75, -26}, {200, 36}, 22);
+  // On one line between the coins and the price, smaller where a language needs more room.
+  Text& extra = Kit::AddLanguageLabel(row, "Extra", PackExtras(goods), {-40, -26}, {260, 36}, 22);
+  extra.wrap = false;
+  extra.minFontSize = kSmallestExtraFont;
   Button* buy = nullptr;
   shop.coinpackPriceText[pack] = EconomyKit::AddPriceButton(row, buy, {185, 0}, {170, 80});
   buy->onClick.Connect(&shop, [&shop, pack] { shop.BuyCoinPack(pack); });

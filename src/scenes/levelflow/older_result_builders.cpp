@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/language.h"
+#include "engine/ui/layout_group.h"
 #include "levelflow/older/older_texts.h"
 #include "levelflow/older/panel_continue.h"
 #include "levelflow/older/panel_fail.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr Vec2 kWindow{600, 760};
 constexpr int kTargetSlots = 4;
+constexpr Vec2 kTargetCard{84, 110};
+constexpr float kTargetSpacing = 42;
+constexpr Vec2 kTargetMark{44, 44};
+constexpr Vec2 kTargetMarkAt{30, -40};
 constexpr Vec2 kReplayAt{-235, 110};  // Beside the stars: play the level just won again.
 constexpr Vec2 kShareAt{235, 110};
 constexpr Vec2 kVictoryAt{0, 495};  // Over the window's ribbon, from where the letters rise.
@@ -183,18 +188,20 @@ void BuildFail(Node& panelManager) {
   Node& heart = Kit::AddImage(window.node, "Heart", "ui/heart", {0, 130}, {130, 120}).node();
   fail.heartCount = Kit::AddHeading(heart, "Count", "5", {0, 4}, {90, 60}, 50, Kit::Tone::Rose);
 
+  // The targets that a level has stand in the middle of their row, each with its mark on its corner.
   Node& row = Kit::AddImage(window.node, "Targets", "ui/inset", {0, -20}, {520, 170}).node();
-  Node& combo = Kit::AddImage(row, "Combo", "play/target_combo", {-190, 0}, {84, 110}).node();
+  auto& layout = row.Add<LayoutGroup>();
+  layout.spacing = {kTargetSpacing, 0};
+  layout.childAlignment = ChildAlignment::Center;
+  Node& combo = Kit::AddImage(row, "Combo", "play/target_combo", {}, kTargetCard).node();
   combo.Get<Image>()->preserveAspect = true;
   fail.comboCard = combo;
-  fail.comboMark = Kit::AddImage(row, "ComboMark", "ui/tick", {-160, -40}, {44, 44});
+  fail.comboMark = Kit::AddImage(combo, "Mark", "ui/tick", kTargetMarkAt, kTargetMark);
   for (int i = 0; i < kTargetSlots; ++i) {
-    const float x = -190.0f + 126 * i;
-    Image& card = Kit::AddImage(row, fmt::format("Target{}", i), "play/target_gold", {x, 0}, {84, 110});
+    Image& card = Kit::AddImage(row, fmt::format("Target{}", i), "play/target_gold", {}, kTargetCard);
     card.preserveAspect = true;
     fail.normalCard.push_back(card);
-    fail.noramlMark.push_back(
-        Kit::AddImage(row, fmt::format("Mark{}", i), "ui/tick", {x + 30, -40}, {44, 44}));
+    fail.noramlMark.push_back(Kit::AddImage(card.node(), "Mark", "ui/tick", kTargetMarkAt, kTargetMark));
   }
   fail.markSprite = {Sprites::Get("ui/tick"), Sprites::Get("ui/close")};
   fail.cardSprite = {Sprites::Get("play/target_gold"), Sprites::Get("play/target_blue")};
@@ -210,7 +217,7 @@ void BuildContinue(Node& panelManager) {
   const Kit::Window window = Kit::AddWindow(body, "", kWindow, {0, 60});
   Localize(window.title, ResultTexts::kContinue);
 
-  Node& slots = Kit::AddBox(window.node, "Tools", {0, 120}, {540, 200});
+  Node& slots = Kit::AddBox(window.node, "Tools", {0, 200}, {540, 200});
   for (int i = 0; i < 3; ++i) {
     Node& tile =
         Kit::AddImage(slots, fmt::format("Tool{}", i), "ui/tile", {(i - 1) * 170.0f, -45}, {140, 140}).node();
@@ -221,25 +228,25 @@ void BuildContinue(Node& panelManager) {
     panel.toolCountMark[i] = count.node().Parent();
   }
 
-  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -60});
+  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -40});
   use.onClick.Connect(&panel, [&panel] { panel.Use(); });
   panel.use = use.node();
   Button* buy = nullptr;
   panel.priceText =
-      OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange, {0, -60}, buy);
+      OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange, {0, -40}, buy);
   buy->onClick.Connect(&panel, [&panel] { panel.Buy(); });
   panel.buy = buy->node();
 
-  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, -200}, {130, 130}).node();
+  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, -220}, {130, 130}).node();
   Kit::AddImage(spin, "Wheel", "offers/wheel", {0, 6}, {100, 100});
   spin.Add<Button>().onClick.Connect(&panel, [&panel] { panel.Spin(); });
   panel.timeText = Kit::AddHeading(spin, "Timer", "01:00:00", {0, -78}, {160, 40}, 28, Kit::Tone::Blue);
   panel.spinSlot = spin;
 
-  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -200});
+  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -220});
   tip.onClick.Connect(&panel, [&panel] { panel.ShowTip(); });
   Button& giveUp =
-      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -200}, {200, 84});
+      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -220}, {200, 84});
   giveUp.onClick.Connect(&panel, [&panel] { panel.Fail(); });
   panel.button = {use.node(), buy->node(), giveUp.node()};
 

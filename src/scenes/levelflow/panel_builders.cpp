@@ -2,19 +2,29 @@
 
 #include "core/panels/panel_type.h"
 #include "levelflow/boosters/booster_panels.h"
+#include "levelflow/boosters/booster_texts.h"
 #include "levelflow/menu/panel_quit_level.h"
+#include "levelflow/older/older_texts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levelflow/level_flow_builders.h"
 #include "scenes/levelflow/older_panel_kit.h"
-#include "scenes/levelflow/tool_texts.h"
 
 namespace tavik {
 namespace {
 
+using OlderPanelKit::AddLanguageButton;
 using OlderPanelKit::AddPanelBody;
+using OlderPanelKit::Localize;
 
 Node& AddPanelBody(Node& panelManager, PanelType type) {
   return OlderPanelKit::AddPanelBody(panelManager, std::string(PanelTypeName(type)));
+}
+
+/// A window whose title follows the stored language.
+Node& AddWindow(Node& body, const LanguageTexts& title, Vec2 size) {
+  const Kit::Window window = Kit::AddWindow(body, title[0], size, {0, 60});
+  Localize(window.title, title);
+  return window.node;
 }
 
 /// The light, the picture and the name of each tool, as every booster panel shows them.
@@ -27,8 +37,9 @@ void AddToolShow(Node& window, BoosterPanel& panel, float y, float pictureSize) 
 
   for (int tool = 0; tool < 6; ++tool) {
     Node& text = Kit::AddBox(window, fmt::format("Name{}", tool), {0, y - 150}, {520, 110});
-    Kit::AddLabel(text, "Name", kToolTexts[tool].name, {0, 26}, {520, 50}, 40);
-    Kit::AddLabel(text, "Line", kToolTexts[tool].description, {0, -24}, {520, 50}, 28);
+    const BoosterTexts::ToolText& texts = BoosterTexts::kTools[tool];
+    Kit::AddLanguageLabel(text, "Name", texts.name, {0, 26}, {520, 50}, 40);
+    Kit::AddLanguageLabel(text, "Line", texts.line, {0, -24}, {520, 50}, 28);
     panel.textGo[tool] = text;
     panel.toolSprite[tool] = Sprites::Get(fmt::format("ui/tool_{}", tool));
   }
@@ -48,7 +59,7 @@ void AddCloseTo(Node& window) {
 void BuildToolShop2(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::ToolShop2);
   auto& panel = body.Parent()->Add<PanelToolShop2>();
-  Node& window = Kit::AddWindow(body, "Boosters", {630, 760}, {0, 60}).node;
+  Node& window = AddWindow(body, BoosterTexts::kBoosters, {630, 760});
   AddCloseTo(window);
   AddToolShow(window, panel, 180, 150);
 
@@ -66,7 +77,7 @@ void BuildToolShop(Node& panelManager) {
   // No member of the panel types names this shop; a scene that wants it enters it by this name.
   Node& body = AddPanelBody(panelManager, "ToolShop");
   auto& panel = body.Parent()->Add<PanelToolShop>();
-  Node& window = Kit::AddWindow(body, "Booster", {600, 640}, {0, 60}).node;
+  Node& window = AddWindow(body, BoosterTexts::kBooster, {600, 640});
   AddCloseTo(window);
   AddToolShow(window, panel, 140, 150);
   panel.buyButton = AddPriceButton(window, "Buy", {0, -200}, {260, 100}, panel.priceText);
@@ -75,10 +86,11 @@ void BuildToolShop(Node& panelManager) {
 void BuildToolUnLock(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::ToolUnLock);
   auto& panel = body.Parent()->Add<PanelToolUnLock>();
-  Node& window = Kit::AddWindow(body, "New Booster!", {600, 660}, {0, 60}).node;
+  Node& window = AddWindow(body, BoosterTexts::kNewBooster, {600, 660});
   AddToolShow(window, panel, 130, 170);
   Kit::AddBadge(*panel.toolImage.front()->node().Parent(), "+1", {80, 60});
-  Button& claim = Kit::AddButton(window, "Claim", "Claim", Kit::Tone::Green, {0, -225}, {280, 104});
+  Button& claim =
+      AddLanguageButton(window, "Claim", BoosterTexts::kClaim, Kit::Tone::Green, {0, -225}, {280, 104});
   claim.onClick.Connect(&panel, [&panel] { panel.Cliam(); });
 }
 
@@ -97,16 +109,18 @@ void BuildToolUseTip(Node& panelManager) {
 void BuildQuitLevel(Node& panelManager) {
   Node& body = AddPanelBody(panelManager, PanelType::QuitLevel);
   auto& panel = body.Parent()->Add<PanelQuitLevel>();
-  Node& window = Kit::AddWindow(body, "Quit Level?", {580, 560}, {0, 60}).node;
+  Node& window = AddWindow(body, OlderTexts::kQuitLevelTitle, {580, 560});
   Kit::AddCloseButton(window).onClick.Connect(&panel, [&panel] { panel.Exit(); });
 
   Node& heart = Kit::AddImage(window, "Life", "ui/heart", {0, 100}, {120, 120}).node();
   Kit::AddBadge(heart, "-1", {44, -40});
-  Kit::AddLabel(window, "Message", "Leaving now costs a life.", {0, -20}, {480, 60}, 34);
+  Kit::AddLanguageLabel(window, "Message", OlderTexts::kQuitCostsALife, {0, -20}, {480, 60}, 34);
 
-  Button& stay = Kit::AddButton(window, "Cancel", "Play On", Kit::Tone::Green, {-128, -170}, {240, 100});
+  Button& stay =
+      AddLanguageButton(window, "Cancel", OlderTexts::kPlayOn, Kit::Tone::Green, {-128, -170}, {240, 100});
   stay.onClick.Connect(&panel, [&panel] { panel.Cancel(); });
-  Button& leave = Kit::AddButton(window, "OK", "Quit", Kit::Tone::Rose, {128, -170}, {240, 100});
+  Button& leave =
+      AddLanguageButton(window, "OK", OlderTexts::kLeave, Kit::Tone::Rose, {128, -170}, {240, 100});
   leave.onClick.Connect(&panel, [&panel] { panel.OK(); });
 }
 

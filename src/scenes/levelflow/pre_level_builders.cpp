@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "levelflow/boosters/booster_texts.h"
 #include "levelflow/prelevel/popup_tool2.h"
 #include "levelflow/prelevel/pre_level_boosters.h"
 #include "levelflow/prelevel/ui_popup_level.h"
 #include "scenes/levelflow/booster_slot.h"
 #include "scenes/levelflow/level_flow_builders.h"
-#include "scenes/levelflow/tool_texts.h"
 
 namespace tavik {
 namespace {
@@ -103,8 +103,10 @@ void BuildToolStore(Node& node) {
 
   for (int tool = 0; tool < 6; ++tool) {
     Node& text = Kit::AddBox(window.node, fmt::format("About{}", tool), {0, 40}, {520, 110});
-    Kit::AddLabel(text, "Name", kToolTexts[tool].name, {0, 28}, {520, 50}, 40);
-    Kit::AddLabel(text, "Line", kToolTexts[tool].description, {0, -22}, {520, 50}, 28);
+    // The newer popups speak English.
+    const BoosterTexts::ToolText& texts = BoosterTexts::kTools[tool];
+    Kit::AddLabel(text, "Name", texts.name.front(), {0, 28}, {520, 50}, 40);
+    Kit::AddLabel(text, "Line", texts.line.front(), {0, -22}, {520, 50}, 28);
     store.textDescription[tool] = text;
     store.toolSprite[tool] = Sprites::Get(fmt::format("ui/tool_{}", tool));
   }
