@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+using testing::StartsWith;
 
 class OlderShopTaps : public EconomyTest {
  protected:
@@ -251,15 +252,26 @@ TEST_F(OlderShopTaps, AnImpatientDoubleTapOnTheGiftCollectsOnce) {
   EXPECT_EQ(DataManager::GetGoldCount(), coins + 2);
 }
 
+// The panel's own clock, not only the map icon's under it, counts down, also when the panel is shown again.
 TEST_F(OlderShopTaps, TheJokerPackCountsItsOfferDown) {
   OnTheMap();
   DayStamp end = DayStamp::Now();
   end.hour += 2;
   end.Save("JokerPackTime");
   Enter("JokerPack");
+  const Text& clock = *PanelManager::instance->node().Find("JokerPack")->Get<PanelJokerPack>()->timeText;
   EXPECT_TRUE(Shows("01:59:5"));
+  EXPECT_THAT(clock.GetText(), StartsWith("01:59:5"));
   Wait(60);
   EXPECT_TRUE(Shows("01:58:5"));
+  EXPECT_THAT(clock.GetText(), StartsWith("01:58:5"));
+
+  TapOn("JokerPack/Body/Window/Close");
+  Wait(60);
+  Enter("JokerPack");
+  EXPECT_THAT(clock.GetText(), StartsWith("01:57:5"));
+  Wait(60);
+  EXPECT_THAT(clock.GetText(), StartsWith("01:56:5"));
 }
 
 }  // namespace

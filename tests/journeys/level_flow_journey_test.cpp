@@ -283,6 +283,48 @@ TEST_F(LevelFlowJourney, TheMenuReplaysTheLevelAndQuitsItAfterAskingEachForALife
   EXPECT_EQ(Player().solitaireData.lastLevelPlay, 8);
 }
 
+// Quit pressed while the menu still grows in closes the menu all the same. Left open over the confirmation,
+// its Quit could be pressed again and enter the confirmation over itself: Cancel then left an entry that
+// nothing showed, and the board took no more taps.
+TEST_F(LevelFlowJourney, QuitPressedWhileTheMenuGrowsInClosesItAndAsksOnce) {
+  BootToHome();
+  Do("level 9");
+  WaitForBoard();
+  Tap(TargetAt("ToolBar/Menu").value());
+  Wait(0.1);
+  ASSERT_EQ(OpenPopups(), Names{"PopupMenu"});
+  Tap(TargetAt("PopupMenu/Window/Quit").value());
+  Wait(1);
+  EXPECT_TRUE(OpenPopups().empty()) << "the menu has closed";
+  if (const auto again = TargetAt("PopupMenu/Window/Quit")) {
+    Tap(*again);
+    Wait(1);
+  }
+  EXPECT_EQ(Panels(), Names{"QuitLevel"});
+
+  TapOn("QuitLevel/Body/Window/Cancel");
+  Wait(1);
+  EXPECT_TRUE(Panels().empty());
+  EXPECT_TRUE(Board()["canTouch"]);
+}
+
+// So does Replay: with no ad to show first, the level came again with the menu still open over it.
+TEST_F(LevelFlowJourney, ReplayPressedWhileTheMenuGrowsInClosesItAndSpendsOneLife) {
+  BootToHome();
+  Do("ads empty");
+  Do("level 9");
+  WaitForBoard();
+  const int lives = PlayerData::current.stamina.count;
+  Tap(TargetAt("ToolBar/Menu").value());
+  Wait(0.1);
+  ASSERT_EQ(OpenPopups(), Names{"PopupMenu"});
+  Tap(TargetAt("PopupMenu/Window/Replay").value());
+  WaitForBoard();
+  EXPECT_TRUE(OpenPopups().empty()) << "the menu has closed";
+  EXPECT_EQ(Board()["level"], 9);
+  EXPECT_EQ(PlayerData::current.stamina.count, lives - 1);
+}
+
 // Level 65 deals face-down cards and chains. Chosen by taps before it, the three boosters turn every
 // card up, show the next hand card and clear the specials, and each is spent.
 TEST_F(LevelFlowJourney, TheThreeBoostersChosenByTapsWorkOnTheBoard) {

@@ -11,6 +11,7 @@
 #include "play/game_manager.h"
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
+#include "services/host/system_notify.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -353,6 +354,26 @@ TEST_F(Board, TheBoostersFlipShowTheNextCardAndClearSpecials) {
   ASSERT_TRUE(Draw());
   Settle();
   EXPECT_TRUE(Game().handCardList.back()->ShowsFace()) << "the next card stays shown";
+}
+
+// A host's answer may come while a booster's toast shows, and its window then opens above the toast. The
+// toast leaves once it is on top again, and the next booster's toast after it: the board takes taps.
+TEST_F(Board, ABoosterToastUnderAHostsWindowLeavesOnceTheWindowCloses) {
+  BootToHome();
+  CloseAnyTestAd();
+  for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
+  PreLevelChoice::isUseLevelTool = {true, true, false};
+  Do("level 65");
+  ASSERT_TRUE(WaitUntil([this] { return Panels() == Names{"ToolUseTip"}; }, 30));
+  Wait(0.6);
+  World::Get().Find("/SystemNotify")->Get<SystemNotify>()->notifyItemBought("6");  // the sale offer
+  Wait(0.6);
+  ASSERT_EQ(Panels(), (Names{"ToolUseTip", "SaleOffBonus"}));
+  JourneyTest::TapOn("SaleOffBonus/Body/Window/Close");
+  EXPECT_TRUE(WaitUntil([] { return GameManager::instance->canTouch; }, 10)) << Do("state").at("panels");
+  PreLevelChoice::isUseLevelTool = {};
+  EXPECT_TRUE(Panels().empty());
+  EXPECT_TRUE(Game().canSeeNext) << "both boosters played";
 }
 
 // 2 table cards (one a joker), 3 boss jokers and 4 hand cards bring 9500, all counted before the win

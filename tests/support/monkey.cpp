@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
 #include "engine/scene/world.h"
@@ -205,6 +206,19 @@ std::optional<std::string> Monkey::NodeFault() const {
   return std::nullopt;
 }
 
+// The top of the stack is the panel that the player sees and closes. Hidden, it holds the panels under it
+// with nothing on the screen to close them, and on the play screen it keeps the board from taking taps.
+std::optional<std::string> Monkey::PanelFault() const {
+  const Ref<PanelManager>& panels = PanelManager::instance;
+  if (!panels || panels->panelStack.empty()) return std::nullopt;
+  const Ref<PanelBase>& top = panels->panelStack.back();
+  if (!top) return "the top of the panel stack is gone";
+  if (top->node().IsActiveInHierarchy()) return std::nullopt;
+  std::string stack;
+  for (const Ref<PanelBase>& each : panels->panelStack) stack += " " + (each ? each->node().name : "(gone)");
+  return fmt::format("the top panel {} is hidden; the stack holds{}", top->node().name, stack);
+}
+
 bool Monkey::AtDeadEnd() {
   const auto nothingToTap = [this] { return driver_->Execute("targets").at("targets").empty(); };
   if (!nothingToTap()) return false;
@@ -236,6 +250,7 @@ std::vector<std::string> Monkey::Play(int actions) {
     if (failure_) fault("the game could not carry out " + *failure_);
     if (const auto wrong = BalanceFault()) fault("a balance is out of range: " + *wrong);
     if (const auto wrong = NodeFault()) fault("nodes pile up: " + *wrong);
+    if (const auto wrong = PanelFault()) fault(*wrong);
     if (action % 10 == 9 && AtDeadEnd()) {
       fault("nothing can be tapped on " + driver_->Execute("state").dump());
     }

@@ -15,7 +15,8 @@ namespace tavik {
 /// A seeded random player on the whole game: it taps among what a tap would reach, drags, presses back,
 /// pauses, switches the network, moves the clock, starts levels and restarts the game, and after each
 /// action checks that the game answered it, that the balances are in range, that the world does not pile
-/// up nodes, and that the screen leads somewhere. A crash or a leak is the sanitizers' to catch.
+/// up nodes, that the panel on top of the stack is shown, and that the screen leads somewhere. A crash or a
+/// leak is the sanitizers' to catch.
 class Monkey {
  public:
   Monkey(std::filesystem::path data, std::uint64_t seed);
@@ -49,6 +50,8 @@ class Monkey {
   bool AtDeadEnd();
   /// A fault in the number of nodes the world holds, or nothing.
   std::optional<std::string> NodeFault() const;
+  /// A fault in the card scene's panel stack, or nothing.
+  std::optional<std::string> PanelFault() const;
 
   int Uniform(int least, int most);
   double Chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }

@@ -91,11 +91,18 @@ PanelType PanelManager::GetPanelType(std::string_view panelTypeString) {
 
 void PanelManager::ExitPanel() {
   if (canExitPanel && !panelStack.empty()) {
-    Pop()->OnExit();
-    if (!panelStack.empty()) {
-      panelStack.back()->OnResume();
-    } else if (IsOnPlayScreen()) {
-      CoreSignals::boardCanTouch.Emit(true);
+    const Ref<PanelBase> top = Pop();
+    // A panel entered again on top of itself stays open for its other entry: shrunk away, it would leave
+    // that entry with nothing on the screen to close it.
+    if (!panelStack.empty() && panelStack.back() == top) {
+      spdlog::info("The panel {} stays open for its other entry", top->node().name);
+    } else {
+      top->OnExit();
+      if (!panelStack.empty()) {
+        panelStack.back()->OnResume();
+      } else if (IsOnPlayScreen()) {
+        CoreSignals::boardCanTouch.Emit(true);
+      }
     }
   }
   CoreSignals::hideBannerRectangle.Emit();

@@ -13,6 +13,16 @@ void PanelGoldGet::OnEnter() {
   TavikSolitaire::AudioManager::Play(SoundName::BonusGet);
   ShowGoldValue();
   PanelBase::OnEnter();
+  LeaveAfterStay();
+}
+
+// A panel entered above the toast hides it, which ends its timer: back on top, it stays its time again.
+void PanelGoldGet::OnResume() {
+  PanelBase::OnResume();
+  LeaveAfterStay();
+}
+
+void PanelGoldGet::LeaveAfterStay() {
   Invoke(kStay, [this] {
     if (node().IsActive()) Exit();
   });
@@ -44,6 +54,15 @@ void PanelBonusGet::OnEnter() {
     toolImage->SetNativeSize();
   }
   PanelBase::OnEnter();
+  LeaveAfterStay();
+}
+
+void PanelBonusGet::OnResume() {
+  PanelBase::OnResume();
+  LeaveAfterStay();
+}
+
+void PanelBonusGet::LeaveAfterStay() {
   Invoke(kStay, [this] { Exit(); });
 }
 

@@ -143,6 +143,12 @@ void PanelGiftBonusGet::OnEnter() {
 
 void PanelJokerPack::GetData() {
   PanelBase::GetData();
+  ShowTime();
+}
+
+// A repeated call ends whenever the panel is hidden, and cannot start before it is shown: the clock starts
+// each time the panel shows, on entry and when the panel above it leaves.
+void PanelJokerPack::OnEnable() {
   InvokeRepeating(0, 1, [this] { ShowTime(); });
 }
 

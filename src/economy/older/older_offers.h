@@ -72,6 +72,7 @@ class PanelJokerPack : public PanelBase {
   Ref<Text> timeText;
 
   void GetData() override;
+  void OnEnable() override;
   void Buy(int pack);
   void Exit() { ExitOfferPanel(); }
 

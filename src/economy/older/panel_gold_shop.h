@@ -62,7 +62,7 @@ class PanelGoldShop : public PanelBase {
   Routine ShowParticles(bool shown, float delay);
 };
 
-/// The toast of coins received. It leaves by itself after two seconds.
+/// The toast of coins received. It leaves by itself after two seconds shown on top.
 class PanelGoldGet : public PanelBase {
  public:
   /// The coins to show: what the host's purchase result or the piggy bank gave.
@@ -72,11 +72,16 @@ class PanelGoldGet : public PanelBase {
 
   void OnEnter() override;
   void OnExit() override;
+  void OnResume() override;
   void ShowGoldValue();
   void Exit();
+
+ private:
+  void LeaveAfterStay();
 };
 
-/// The toast of a bonus received, with its picture under a turning light. It leaves after a second.
+/// The toast of a bonus received, with its picture under a turning light. It leaves after a second shown on
+/// top.
 class PanelBonusGet : public PanelBase {
  public:
   static inline int toolIndex = 0;
@@ -88,7 +93,11 @@ class PanelBonusGet : public PanelBase {
   void GetData() override;
   void OnEnter() override;
   void OnExit() override;
+  void OnResume() override;
   void Exit();
+
+ private:
+  void LeaveAfterStay();
 };
 
 }  // namespace tavik

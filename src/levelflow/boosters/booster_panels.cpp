@@ -159,6 +159,13 @@ void PanelToolUseTip::OnEnter() {
   Invoke(kUseTipTime, [] { ExitBoosterPanel(); });
 }
 
+// A panel entered above the toast, such as a host's answer, hides it and so ends its timer: back on top, it
+// stays its time again.
+void PanelToolUseTip::OnResume() {
+  PanelBase::OnResume();
+  Invoke(kUseTipTime, [] { ExitBoosterPanel(); });
+}
+
 // Without the click and the bottom banner of the base exit.
 void PanelToolUseTip::OnExit() {
   Shrink();

@@ -88,6 +88,7 @@ class PanelToolUseTip : public BoosterPanel {
 
   void OnEnter() override;
   void OnExit() override;
+  void OnResume() override;
 };
 
 /// Leaves the top panel: every booster panel's close button.

@@ -58,6 +58,14 @@ void PopupMenu::VibrateUpdate() {
   ShowSwitch(vibrationOn, vibrationOff, Settings().vibrateSetting);
 }
 
+// The menu refuses a close while it grows in, which keeps a tap outside it from closing it before it is
+// seen. Its own buttons close it all the same: left open, it would stay over the quit confirmation, whose
+// entry a second Quit doubles, or over the replayed level.
+void PopupMenu::CloseFromItsButton() {
+  canClose = true;
+  CloseInternal();
+}
+
 void PopupMenu::Replay() {
   const Ref<PopupMenu> self = this;
   AdvertisementManager::Instance().ShowInterstitial("replay", [self] {
@@ -67,14 +75,14 @@ void PopupMenu::Replay() {
     }
     PlayerData::current.AddStamina(-1);
     if (GameManager::instance) GameManager::instance->RecycleAllCard();
-    if (self) self->CloseInternal();
+    if (self) self->CloseFromItsButton();
     StartNextLevel();
     ReportStep(LevelStep::Replay);
   });
 }
 
 void PopupMenu::QuitLevel() {
-  CloseInternal();
+  CloseFromItsButton();
   if (PanelManager::instance) PanelManager::instance->EnterPanel(PanelType::QuitLevel);
   ReportStep(LevelStep::BackHome);
 }

@@ -25,6 +25,9 @@ class PopupMenu : public AnimatedPopup {
   // The buttons.
   void Replay();
   void QuitLevel();
+
+ private:
+  void CloseFromItsButton();
 };
 
 }  // namespace tavik
