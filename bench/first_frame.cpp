@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/application.h"
@@ -111,6 +112,14 @@ int main(int argc, char** argv) {
     game.values.push_back(TimeChild({argv[0], "game", data.string()}));
   }
   std::filesystem::remove_all(data);
+  // A child that never drew has no time to compare: the run measured nothing.
+  const auto failed = [](const Sample& sample) {
+    return std::ranges::any_of(sample.values, [](double ms) { return ms < 0; });
+  };
+  if (failed(bare) || failed(game)) {
+    spdlog::error("first frame: a window did not draw its first frame, so there is no figure");
+    return 1;
+  }
   Report("first frame: bare SDL and OpenGL ES window, median", bare.Median(), "ms", 1e9);
   Report("first frame: the game, median", game.Median(), "ms", kRatioBound * bare.Median());
   Report("first frame: the game against the bare window", game.Median() / bare.Median(), "x", kRatioBound);
