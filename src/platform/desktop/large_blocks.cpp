@@ -1,10 +1,15 @@
 #include "platform/desktop/large_blocks.h"
 
+#include <cstdlib>  // Before the test below: it tells which C library this is.
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace tavik {
+
+#if defined(__GLIBC__)
+
 namespace {
 
 // A page of pictures is one to eight megabytes; the frame's own blocks (vertices, draw lists) are far
@@ -16,10 +21,14 @@ constexpr int kKeptAtTop = 1 << 20;
 }  // namespace
 
 void KeepLargeBlocksApart() {
-#if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
-#endif
 }
+
+#else
+
+void KeepLargeBlocksApart() {}
+
+#endif
 
 }  // namespace tavik
