@@ -9,8 +9,8 @@ namespace tavik {
 
 /// One room of the home, as the room table describes it. Its items come from its bundle.
 struct RoomData {
-  /// The bundle's name under "rooms/": "living_room" is the description "rooms/living_room.json" and the
-  /// pictures of "art/rooms/living_room".
+  /// The bundle's name under "rooms/": "living" is the description "rooms/living.json" and the pictures
+  /// of "art/rooms/living".
   std::string assetBundleName;
   int id = 0;
   int nextRoomId = 0;  // the room that finishing this one unlocks; 0 or less for none
