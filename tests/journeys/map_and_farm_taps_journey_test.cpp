@@ -327,8 +327,7 @@ TEST_F(MapAndFarmTaps, ThePauseTagStandsOnTheWayOutOfEachScreen) {
   Prefs::SetInt("FirstPlayGame", 1);
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.language) + " " + each.group);
-    Prefs::SetString("Language", each.language);
-    DataManager::OnChangeLanguage.Emit();
+    SwitchLanguage(each.language);
     Do(std::string("group ") + each.group);
     Wait(3);
     CloseAllPanels();

@@ -123,8 +123,7 @@ TEST_F(BoosterPanels, TheBoosterAndQuitPanelsFollowTheStoredLanguage) {
       *PanelManager::instance->node().Find("ToolUnLock/Body/Window/Ribbon/Title")->Get<Text>();
   for (const Case& each : cases) {
     SCOPED_TRACE(each.language);
-    Prefs::SetString("Language", each.language);
-    DataManager::OnChangeLanguage.Emit();  // the open panel follows at once
+    SwitchLanguage(each.language);
     EXPECT_TRUE(Shows(each.unlockTitle));
     EXPECT_TRUE(Shows(each.claim));
     EXPECT_TRUE(Shows(each.wand));
@@ -136,8 +135,7 @@ TEST_F(BoosterPanels, TheBoosterAndQuitPanelsFollowTheStoredLanguage) {
   Enter<PanelBase>(PanelType::QuitLevel);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.language);
-    Prefs::SetString("Language", each.language);
-    DataManager::OnChangeLanguage.Emit();
+    SwitchLanguage(each.language);
     EXPECT_TRUE(Shows(each.quitTitle));
     EXPECT_TRUE(Shows(each.stay));
   }

@@ -385,8 +385,7 @@ TEST_F(OlderPanels, TheFarmAndThePreLevelPanelSpeakTheStoredLanguage) {
                {"Japanese", "動物", "無料", "目標"}};
   OnTheMap(8);
   for (const auto& each : cases) {
-    Prefs::SetString("Language", each.language);
-    DataManager::OnChangeLanguage.Emit();
+    SwitchLanguage(each.language);
     Do("group Feed");
     Wait(1);
     EXPECT_TRUE(Shows(each.animals)) << each.language;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/store/data_manager.h"
 #include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
 #include "decor/dialog/dialogue_view.h"
@@ -13,6 +14,7 @@
 #include "decor/tutorial/tutorial_manager.h"
 #include "decor/tutorial/tutorial_view.h"
 #include "driver/driver.h"
+#include "engine/assets/prefs.h"
 #include "support/temporary_folder.h"
 
 namespace tavik {
@@ -93,6 +95,12 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
     Wait(1);
     TapOn("VariantPicker/Variant0");
     TapOn("VariantPicker/Apply");
+  }
+
+  /// Stores a language and tells the screens, as the language chooser does: open ones follow at once.
+  void SwitchLanguage(const std::string& language) {
+    Prefs::SetString("Language", language);
+    DataManager::OnChangeLanguage.Emit();
   }
 
   bool Shows(const std::string& text) {
