@@ -12,7 +12,7 @@
 #include "play/pre_level_choice.h"
 #include "play/rules/match_rule.h"
 #include "services/host/system_notify.h"
-#include "support/journey_test.h"
+#include "support/card_play_test.h"
 
 namespace tavik {
 namespace {
@@ -96,51 +96,24 @@ BoardState Snapshot(const GameManager& game) {
   return state;
 }
 
-class Board : public JourneyTest {
+class Board : public CardPlayTest {
  protected:
-  GameManager& Game() { return *GameManager::instance; }
-
   void StartLevel(int level) {
     BootToHome();
     CloseAnyTestAd();
-    // The tools are owned already, so that no unlock panel waits for a tap.
-    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
-    Do("level " + std::to_string(level));
-    ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30))
-        << level;
-    Wait(0.5);
-    CloseTestAd();
-  }
-
-  /// From level 10 on, a later launch shows the app-open ad, and a board left alone the inactivity one.
-  void CloseTestAd() {
-    const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
-    if (ad && ad->IsActiveInHierarchy()) JourneyTest::TapOn("TestAd/Close");
+    EnterLevel(level);
   }
 
   /// The home scene that follows a level may open with an app-open ad, which would lie over the board.
   void CloseAnyTestAd() {
-    const Json targets = Do("targets").at("targets");
-    for (const Json& target : targets) {
-      if (!target.at("path").get<std::string>().ends_with("TestAd/Close")) continue;
-      Tap({target.at("at")[0].get<float>(), target.at("at")[1].get<float>()});
+    if (const std::optional<Vec2> close = TargetAt("TestAd/Close")) {
+      Tap(*close);
       Wait(0.5);
-      return;
     }
   }
 
-  void Settle(double seconds = 0.45) {
-    Wait(seconds);
-    WaitUntil([this] { return Game().canTouch || Game().isGameOver; }, 10);
-  }
-
-  /// Taps a node through the real input path, where a tap reaches it.
-  bool TapOn(const Node& node) {
-    const auto point = Picker().PointThatHits(node);
-    if (!point) return false;
-    Tap(Screen::ToWindow(*point, platform.window.Size()));
-    return true;
-  }
+  /// The board's moves are short.
+  void Settle(double seconds = 0.45) { CardPlayTest::Settle(seconds); }
 
   bool Draw() {
     CloseTestAd();

@@ -5,14 +5,13 @@
 #include "core/store/data_manager.h"
 #include "play/display/game_ui_manager.h"
 #include "play/game_manager.h"
-#include "support/journey_test.h"
+#include "support/card_play_test.h"
 
 namespace tavik {
 namespace {
 
-class DealSkip : public JourneyTest {
+class DealSkip : public CardPlayTest {
  protected:
-  GameManager& Game() { return *GameManager::instance; }
   static constexpr Vec2 kBoardMiddle{360, 520};
 };
 

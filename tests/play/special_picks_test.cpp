@@ -9,37 +9,13 @@
 #include "engine/input/picker.h"
 #include "engine/render/screen.h"
 #include "play/game_manager.h"
-#include "support/journey_test.h"
+#include "support/card_play_test.h"
 
 namespace tavik {
 namespace {
 
-class SpecialPicks : public JourneyTest {
+class SpecialPicks : public CardPlayTest {
  protected:
-  GameManager& Game() { return *GameManager::instance; }
-
-  void StartLevel(int level) {
-    BootToHome();
-    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
-    Do("level " + std::to_string(level));
-    ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
-    Wait(0.5);
-    const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
-    if (ad && ad->IsActiveInHierarchy()) JourneyTest::TapOn("TestAd/Close");
-  }
-
-  bool TapOn(const Node& node) {
-    const auto point = Picker().PointThatHits(node);
-    if (!point) return false;
-    Tap(Screen::ToWindow(*point, platform.window.Size()));
-    return true;
-  }
-
-  void Settle(double seconds = 2) {
-    Wait(seconds);
-    WaitUntil([this] { return Game().canTouch || Game().isGameOver; }, 10);
-  }
-
   static bool IsFree(const Card& card) { return !card.isPressed && !card.isBack && !card.isUsed; }
 
   /// The first free card on the board that `wanted` accepts, on the first of `levels` that has one.

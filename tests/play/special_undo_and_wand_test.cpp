@@ -9,38 +9,13 @@
 #include "engine/render/screen.h"
 #include "play/game_manager.h"
 #include "play/rules/match_rule.h"
-#include "support/journey_test.h"
+#include "support/card_play_test.h"
 
 namespace tavik {
 namespace {
 
-class SpecialUndoAndWand : public JourneyTest {
+class SpecialUndoAndWand : public CardPlayTest {
  protected:
-  GameManager& Game() { return *GameManager::instance; }
-
-  void StartLevel(int level) {
-    BootToHome();
-    for (int tool = 0; tool < DataManager::kToolCount; ++tool) DataManager::SetToolStatus(tool, false);
-    Do("level " + std::to_string(level));
-    ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 30));
-    Wait(0.5);
-    const Node* ad = World::Get().Find("/Sandbox/Canvas/Sheets/TestAd/Close");
-    if (ad && ad->IsActiveInHierarchy()) TapOn("TestAd/Close");
-  }
-
-  bool TapOn(const Node& node) {
-    const auto point = Picker().PointThatHits(node);
-    if (!point) return false;
-    Tap(Screen::ToWindow(*point, platform.window.Size()));
-    return true;
-  }
-  using JourneyTest::TapOn;
-
-  void Settle(double seconds = 2) {
-    Wait(seconds);
-    WaitUntil([this] { return Game().canTouch || Game().isGameOver; }, 10);
-  }
-
   /// The first free card on the board that `wanted` accepts, on the first of `levels` that has one.
   Ref<Card> StartWithFreeCard(std::initializer_list<int> levels,
                               const std::function<bool(const Card&)>& wanted) {
