@@ -7,6 +7,7 @@
 #include "decor/home/game_decor_controller.h"
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
+#include "engine/assets/files.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -271,6 +272,44 @@ TEST_F(HomeJourney, ARoomThatCannotBeLoadedKeepsTheSavedProgress) {
   Do("resume");
   BootToHome();
   EXPECT_EQ(HomeRecord(), saved);
+}
+
+TEST_F(HomeJourney, ARoomThatFailsToLoadWritesNothingIntoTheRoomEnteredNext) {
+  // The kitchen's bundle is damaged: its one item has no price, icon or pictures.
+  RoomAssetBundleManager::Instance().Adopt(RoomDataTable::Instance().data[1].assetBundleName,
+                                           TestBundle(nlohmann::json::array({{{"id", "kettle"}}})));
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  PlayerData::current.homeDesignData.SetUnlockRoom(2);
+  Do("pref reward_new_room2 1");  // the kitchen's gift is taken
+
+  TapOn("Bottom/Rooms");
+  Wait(0.5);
+  Drag({600, 560}, {200, 560}, 0.3);
+  Wait(0.5);
+  TapOn("RoomPager/Enter");
+  Wait(2.5);
+  ASSERT_TRUE(Shows("could not be opened"));
+
+  TapOn("Bottom/Rooms");  // back to the living room, from the room that failed
+  Wait(0.5);
+  Drag({200, 560}, {600, 560}, 0.3);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("1/10"));
+  TapOn("RoomPager/Enter");
+  Wait(2.5);
+  EXPECT_EQ(HomeRecord()["currentRoomId"], 1);
+  EXPECT_TRUE(CanTap("items/flowers/sub0"));
+
+  Do("pause");
+  const std::optional<std::string> file = Files::Read(PlayerData::kFileName);
+  ASSERT_TRUE(file);
+  const Json living = Json::parse(*file)["homeDesignData"]["unlockedRoomData"][0];
+  EXPECT_EQ(living["roomId"], 1);
+  ASSERT_EQ(living["boughtItemData"].size(), 1u);
+  EXPECT_EQ(living["boughtItemData"][0]["id"], "flowers");
 }
 
 }  // namespace

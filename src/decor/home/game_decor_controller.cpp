@@ -78,9 +78,7 @@ UnlockedRoomData* GameDecorController::CurrentRoomData() const {
 void GameDecorController::FailRoom(const std::string& why) {
   // Nothing of this room may reach the player file: the saved progress stays as it was.
   spdlog::error("{}: the saved progress is kept as it is", why);
-  PlayRoomData& playing = Model::Instance().playRoomData;
-  playing.id = 0;
-  playing.UpdateData({});
+  Model::Instance().ClearCurrentRoomItemData();
   if (roomFailureText) {
     roomFailureText->SetText("This room could not be opened.\nYour decorations are safe.");
     roomFailureText->node().SetActive(true);
