@@ -76,6 +76,8 @@ TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
   TapOn("VariantPicker/Variant1");  // coins that the player does not have
   TapOn("VariantPicker/Apply");
   EXPECT_EQ(Bought().size(), 0u);
+  Back();  // the coin store that it opens
+  Wait(0.5);
 
   TapOn("VariantPicker/Variant0");
   TapOn("VariantPicker/Apply");
@@ -119,6 +121,33 @@ TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
   EXPECT_EQ(Bought()[1]["variantIndex"], 2);
   EXPECT_EQ(Bought()[1]["variantUnlockedBits"], 0b101);
   EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
+}
+
+TEST_F(HomeJourney, ACoinLookTooDearOpensTheCoinStoreAndThePickerWaitsUnderIt) {
+  BootToHome();
+  PlayerData::current.cointCount = 100;
+  PayFor("flowers");
+  TapOn("VariantPicker/Variant1");  // 300 coins
+  TapOn("VariantPicker/Apply");
+  EXPECT_EQ(OpenPopups(), Names{"PopupCoinStore"});
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 100);
+  EXPECT_EQ(Bought().size(), 0u);
+
+  TapOn("Window/Close");
+  Wait(0.5);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_TRUE(CanTap("VariantPicker/Apply"));  // as it was: the look still on, the HUD and icons away
+  EXPECT_TRUE(WalletShown());
+  EXPECT_FALSE(PlayShown());
+  EXPECT_FALSE(CanTap("items/flowers/icon"));
+  EXPECT_EQ(PlayerData::current.homeDesignData.unlockedRoomData[0].boughtItemData.size(), 0u);
+
+  PlayerData::current.cointCount = 500;  // as after a purchase
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  ASSERT_EQ(Bought().size(), 1u);
+  EXPECT_EQ(Bought()[0]["variantIndex"], 1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 200);
 }
 
 TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {

@@ -123,7 +123,9 @@ void GameDecorController::OnPopupShow(PopupBase&) {
 
 void GameDecorController::OnPopupClear() {
   if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(true);
-  if (designController) designController->SetActiveIconsVisibleWithAnim(true);
+  // A popup over the variant picker leaves the room as the picker had it, without the lock icons.
+  const bool picking = uiTransitionDirector && uiTransitionDirector->IsPicking();
+  if (designController && !picking) designController->SetActiveIconsVisibleWithAnim(true);
 }
 
 void GameDecorController::ShowPopupMatch3Preparing() {
