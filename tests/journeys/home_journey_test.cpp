@@ -265,6 +265,22 @@ TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
 }
 
+TEST_F(HomeJourney, TheRoomPagerOpensOnTheRoomOnScreenWithOneTurnOfItsPage) {
+  const auto turns = [this] { return std::ranges::count(Sounds(), std::string("ScrollRoomChage")); };
+  BootToHome();
+  Sounds();
+  TapOn("Bottom/Rooms");
+  Wait(0.5);
+  EXPECT_EQ(turns(), 1);
+  EXPECT_TRUE(Shows("Living room"));
+
+  TapOn("RoomPager/Exit");
+  Wait(0.5);
+  TapOn("Bottom/Rooms");  // on the same page again: nothing turns
+  Wait(0.5);
+  EXPECT_EQ(turns(), 0);
+}
+
 TEST_F(HomeJourney, AFullRoomUnlocksTheNextWhenItLoads) {
   BootToHome();
   BuyWholeRoom(kLivingRoom);
