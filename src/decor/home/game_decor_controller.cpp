@@ -14,6 +14,7 @@
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
 #include "engine/input/input.h"
+#include "levelflow/stores.h"
 
 namespace tavik {
 namespace {
@@ -107,6 +108,8 @@ void GameDecorController::WireRoom() {
     }
     popup->AcceptEvent.Connect(this, [this](const std::any&) { ShowPopupMatch3Preparing(); });
   };
+  // Too few coins for a look: the coin store offers more, and the picker waits under it.
+  designController->UnlockVariantFailedEvent = [](DesignItemView&) { OpenCoinStore(); };
   CheckCanUnlockNextRoom();
 }
 

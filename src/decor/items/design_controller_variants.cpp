@@ -10,7 +10,6 @@
 #include "decor/rooms/room_data_table.h"
 #include "decor/rooms/room_template.h"
 #include "decor/views/variant_selecting_ui_view.h"
-#include "levelflow/stores.h"
 #include "services/ads/advertisement_manager.h"
 
 namespace tavik {
@@ -112,9 +111,9 @@ bool DesignController::PayForVariant(DesignItemView& item, int variant, const Ac
       return true;
 
     case CurrencyType::Coin:
-      // Too few coins buy nothing, as too few flowers do; the coin store offers more, over the picker.
+      // Too few coins buy nothing, as too few flowers do.
       if (player.cointCount < price.value) {
-        OpenCoinStore();
+        if (UnlockVariantFailedEvent) UnlockVariantFailedEvent(item);
         return false;
       }
       player.AddCoin(-price.value, "", "free", true);
