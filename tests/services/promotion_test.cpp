@@ -245,7 +245,8 @@ TEST_F(Promotions, TheMapsIconShowsOnlyAPictureOf32BitArgbPixels) {
     Do("group Level");
     Wait(2);
     const LoadIcon* promotion = World::Get().Find("/Scene/LevelScene/Promotion")->Get<LoadIcon>();
-    EXPECT_EQ(promotion->image[0]->IsEnabled(), shown);
+    for (const Ref<Image>& each : promotion->image) EXPECT_EQ(each->IsEnabled(), shown) << each->node().name;
+    EXPECT_EQ(promotion->tip->Get<Image>()->IsActiveAndEnabled(), shown) << "the red dot shows with its icon";
     EXPECT_EQ(fs::exists(Folder() / "Icon0.png"), shown);
     const auto loggedE = Contains(ContainsRegex(R"(\[error\] E[[:space:]]*$)"));
     if (shown) {
