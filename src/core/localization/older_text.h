@@ -22,10 +22,10 @@ class OlderText {
   /// The texts from the table. A name that the table lacks is logged with its name, noted as a missing text,
   /// and reads as the name itself.
   [[nodiscard]] const LanguageTexts& Texts() const;
-  operator const LanguageTexts&() const { return Texts(); }  // NOLINT(google-explicit-constructor)
-  const std::string& operator[](int language) const { return Texts()[language]; }
 
-  friend constexpr bool operator==(OlderText, OlderText) = default;
+  /// Read as its texts on purpose, so that a builder passes the name where the twelve texts are wanted.
+  operator const LanguageTexts&() const { return Texts(); }
+  const std::string& operator[](int language) const { return Texts()[language]; }
 
  private:
   std::string_view name_;
