@@ -23,6 +23,7 @@ constexpr int kCoinCountMilliseconds = 1000;
 constexpr int kMostTilesInARow = 4;
 constexpr float kTileSpacing = 1.5f;
 constexpr float kNarrowTileSpacing = 1;
+constexpr float kWidestRow = 4.5f;  // from the first tile to the last, in world units
 constexpr const char* kArrivedText = "Your purchase has arrived: {}";
 
 std::vector<StoreGoods> MakeCatalogue() {
@@ -159,8 +160,11 @@ void ShowAsReward(const StoreGoods& goods, const std::string& title) {
   for (const StoreGoods::Units units : goods.tools) {
     popup->Add(units.tool == StoreGoods::kUndo ? RewardType::ToolUndo : ToolReward(units.tool), units.count);
   }
-  const bool crowded = std::ssize(goods.tools) > kMostTilesInARow;
-  popup->Align(crowded ? kNarrowTileSpacing : kTileSpacing, kTileSpacing);
+  // A long row of tools draws its tiles closer, so that the row stays within the screen.
+  const auto tiles = static_cast<float>(std::ssize(goods.tools));
+  const float spacing =
+      tiles > kMostTilesInARow ? std::min(kNarrowTileSpacing, kWidestRow / (tiles - 1)) : kTileSpacing;
+  popup->Align(spacing, kTileSpacing);
 }
 
 }  // namespace
