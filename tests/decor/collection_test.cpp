@@ -102,6 +102,33 @@ TEST_F(Collection, CardBacksSellForCoinsOrAVideoAndStayChosen) {
   EXPECT_EQ(Do("pref CardSkin")["value"], 1);
 }
 
+// The collection closes while a video for a theme or a card back plays: the video pays all the same, once.
+TEST_F(Collection, AVideoThatEndsAfterTheCollectionClosedStillPays) {
+  OpenCollection();
+  PlayerData::current.collectionData.themeCollectionData.at(3).currentProgress = 2;  // one video short
+  TapOn("Theme3/Frame/Lock/Ads/Unlock");
+  WithdrawTopPopup();
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(0.5);
+  EXPECT_EQ(OpenPopups(), Names{});
+  const Json collection = Player()["collectionData"];
+  EXPECT_EQ(collection["themeCollectionData"][3]["currentProgress"], 3);
+  EXPECT_EQ(collection["currentThemeSelected"], 3);
+
+  Do("popup PopupCollection");
+  Wait(0.6);
+  TapAt(kCardsTab);
+  TapOn("Skin2/Frame/Lock/Ads");
+  WithdrawTopPopup();
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(0.5);
+  EXPECT_EQ(Do("pref UnlockCardSkin2")["value"], 1);
+  EXPECT_EQ(Do("pref CardSkin")["value"], 2);
+  EXPECT_EQ(Player()["collectionData"]["themeCollectionData"][3]["currentProgress"], 3);  // paid once
+}
+
 TEST_F(Collection, AFreshInstallFetchesTheSixSongsAndKeepsTheChosenOne) {
   OpenCollection();
   for (const char* song : {"TavikMusic1.mp3", "TavikMusic3.mp3", "TavikMusic7.mp3"}) {

@@ -28,6 +28,9 @@ class Model : public Singleton<Model> {
   /// Replaces the file, whole or not at all. False when nothing was written.
   bool Save();
 
+  /// Whether a save would write the file: a player is loaded and the home has shown a whole room.
+  bool CanSave() const;
+
   /// Empties the file, so that the next load starts afresh.
   void ClearData();
 

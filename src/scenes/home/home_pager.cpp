@@ -2,6 +2,7 @@
 
 #include "decor/rooms/popup_reward_new_room.h"
 #include "decor/rooms/room_scroll_page_view.h"
+#include "economy/reward/video_request.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -85,6 +86,7 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
 void BuildNewRoomGift(Node& node) {
   node.Add<CanvasGroup>();
   auto& popup = node.Add<PopupRewardNewRoom>();
+  popup.video = node.Add<VideoRequest>();
   const Kit::Window window = Kit::AddWindow(node, "A new room!", {620, 640});
 
   Kit::AddImage(window.node, "Gift", "ui/gift", {0, 110}, {170, 170}).preserveAspect = true;
