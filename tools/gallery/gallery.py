@@ -447,8 +447,9 @@ class Gallery:
                 continue
             sheet = f"sheet_{section}.png"
             pictures = [f"{os.path.join(self.out, f)}[{SHEET_PICTURE}]" for f in files]
-            subprocess.run(["montage", *pictures, "-tile", "6x", "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section,
-                            "-font", SHEET_FONT, "-label", "%t", "-pointsize", "14", os.path.join(self.out, sheet)],
+            # The label is a setting of the pictures read after it, each named under itself.
+            subprocess.run(["montage", "-font", SHEET_FONT, "-pointsize", "14", "-label", "%t", *pictures, "-tile", "6x",
+                            "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section, os.path.join(self.out, sheet)],
                            check=True)
             sheet_files.append(sheet)
         parts = [f"<!doctype html><meta charset=utf-8><title>Gallery {self.size}</title>",
