@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "core/player/player_data.h"
 #include "engine/assets/files.h"
-#include "engine/assets/settings.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -157,12 +160,28 @@ TEST_F(Collection, OpenedInALevelItStillFindsTheSongsOfTheHome) {
   })) << sounds;
 }
 
-TEST_F(Collection, WithoutSongsTheMusicTabSaysWhy) {
-  Settings::Overlay({{"cloud", {{"address", "https://cloud.invalid"}}}});
+// The shipped storage is a folder, but without a network it is out of reach as a server would be.
+TEST_F(Collection, AFirstLaunchWithoutANetworkHasNoSongsAndSaysSoOnce) {
+  constexpr const char* kNoSongs =
+      "You need enabled internet and refresh the game to download this resource!";
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+  spdlog::default_logger()->sinks().push_back(sink);
   Do("network off");
   OpenCollection();
+  spdlog::default_logger()->sinks().pop_back();
+  EXPECT_THAT(Files::List("Music"), testing::IsEmpty());
+  const std::vector<std::string> lines = sink->last_formatted();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          lines, [](const std::string& line) { return line.find("Error Code: ") != std::string::npos; }),
+      6);  // one failure for each song, as the storage tells it
+
   TapAt(kMusicTab);
-  EXPECT_TRUE(Shows("You need enabled internet and refresh the game to download this resource!"));
+  EXPECT_TRUE(Shows(kNoSongs));
+  EXPECT_FALSE(Shows("Teacup Waltz"));
+  Wait(3);           // the toast goes
+  TapAt(kMusicTab);  // the tab in use: nothing more
+  EXPECT_FALSE(Shows(kNoSongs));
 }
 
 }  // namespace

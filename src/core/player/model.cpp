@@ -91,6 +91,12 @@ void Model::UpdateCurrentRoomItemData(const PlayRoomData::Items& adesignItemData
   }
 }
 
+void Model::ClearCurrentRoomItemData() {
+  itemsRoomId_ = 0;
+  playRoomData.id = 0;
+  playRoomData.UpdateData({});
+}
+
 bool Model::UpdatePlayerHomeDesignData() {
   if (playRoomData.id == 0) return false;
 

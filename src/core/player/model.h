@@ -38,6 +38,10 @@ class Model : public Singleton<Model> {
   /// with nothing changed, before a room has been loaded.
   bool UpdatePlayerHomeDesignData();
 
+  /// After a room that could not be loaded: no items are loaded, and no room's saved progress belongs to
+  /// them any more, so that the next copy-out writes into no room.
+  void ClearCurrentRoomItemData();
+
  private:
   PlayerData ReadFile();
 

@@ -109,6 +109,12 @@ void DirectUIView::Show() {
   for (Slide& slide : slides_) slide.snap->Show(animateDuration, slide.showDelay, true);
 }
 
+void DirectUIView::ShowCurrencyPanel() {
+  for (Slide& slide : slides_) {
+    if (slide.element == currencyPanel) slide.snap->Show(animateDuration, slide.showDelay, true);
+  }
+}
+
 void DirectUIView::Hide(bool withCurrencyPanel) {
   for (int i = 0; i < std::ssize(slides_); ++i) {
     const bool isCurrencyPanel = slides_[i].element == currencyPanel;

@@ -11,8 +11,10 @@
 namespace tavik {
 namespace {
 
-constexpr float kPageSpacing = 440;
-constexpr Vec2 kPageSize{340, 340};
+// Close enough that the next room's page stands half on the screen beside the one in the middle, where a
+// tap, and the tutorial's hand, can reach it.
+constexpr float kPageSpacing = 310;
+constexpr Vec2 kPageSize{290, 290};
 constexpr float kRowHeight = 420;
 
 Node& BuildPage(Node& parent) {
@@ -35,7 +37,7 @@ Node& BuildPage(Node& parent) {
   page.boderImage->material = locked;
   page.lockImg = Kit::AddImage(face, "Lock", "ui/lock", {0, 0}, {120, 120}).node();
 
-  Node& count = Kit::AddImage(face, "Progress", "ui/pill", {0, -170}, {170, 58}).node();
+  Node& count = Kit::AddImage(face, "Progress", "ui/pill", {0, -kPageSize.y / 2}, {170, 58}).node();
   page.unlockCountText = Kit::AddLabel(count, "Count", "", {0, 3}, {140, 44}, 30);
   count.SetActive(false);
   return holder;
