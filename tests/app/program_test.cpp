@@ -17,8 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class Programs : public testing::Test, protected TemporaryFolder {
  protected:
@@ -92,12 +95,19 @@ TEST_F(Programs, ASecondCopyLeavesTheDataFolderToTheFirst) {
   ExpectRefusal("tavik-solitaire", "already running");
 }
 
-TEST_F(Programs, TheGameRunsWithoutASoundDeviceAndQuitsOnASignal) {
-  const Outcome outcome = Shell(
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none tavik-solitaire & "
-      "while kill -0 $! && ! grep -q silent errors; do sleep 0.05; done; kill -TERM $!; wait $!");
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_THAT(outcome.errors, Contains(HasSubstr("No sound device")));
+TEST_F(Programs, TheGameRunsWithoutASoundDeviceSaysSoOnceAndQuitsOnASignal) {
+  // No sound driver at all, and ALSA without the device, as on a machine that has no sound card: the sound
+  // library's own complaints stay off the terminal.
+  for (const char* sound : {"SDL_AUDIODRIVER=none", "SDL_AUDIODRIVER=alsa AUDIODEV=tavik-no-such-device"}) {
+    const Outcome outcome = Shell(fmt::format(
+        "SDL_VIDEODRIVER=offscreen {} tavik-solitaire & "
+        "while kill -0 $! && ! grep -q silent errors; do sleep 0.05; done; kill -TERM $!; wait $!",
+        sound));
+    EXPECT_EQ(outcome.exitCode, 0) << sound;
+    EXPECT_THAT(outcome.errors, Contains(EndsWith("No sound device, so the game is silent")).Times(1))
+        << sound;
+    EXPECT_THAT(outcome.errors, Each(Not(HasSubstr("ALSA")))) << sound;
+  }
 }
 
 TEST_F(Programs, TheDriverGoesOnAfterMalformedCommandsAndSavesAtTheEnd) {

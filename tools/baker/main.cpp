@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   CLI::App* art = app.add_subcommand("art", "Bake each folder into an atlas");
   art->add_option("SRC", source, "The folder of sources")->required()->check(CLI::ExistingDirectory);
   art->add_option("OUT", output, "The folder of atlases")->required();
-  art->callback([&] { fmt::print("Atlases baked: {}\n", BakeArt(source, output, Cache(cache))); });
+  art->callback([&] { BakeArt(source, output, Cache(cache)); });
 
   std::vector<fs::path> sources;
   SheetOptions options;

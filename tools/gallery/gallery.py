@@ -23,6 +23,9 @@ FRAME = 1.0 / 30.0
 # The size of a frame in a strip, and of a picture on a contact sheet.
 STRIP_FRAME = "216x384"
 SHEET_PICTURE = "270x480"
+# ImageMagick's own default font comes with packages that packages.txt does not install: the sheets name the
+# game's font, which its section [play] brings.
+SHEET_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 # Windows that a caller fills, each reached from a window that the driver opens by name: the picture's name,
 # the opening command and the end of the path of the control to tap.
 FLOWS = [("PopupReward_daily", "popup PopupDailyBonus", "/Days/Day1/Current")]
@@ -310,7 +313,8 @@ class Gallery:
         columns = 10
         # Each frame is read at its size in the row: a row of full 1080x2400 frames exhausts the tool's cache.
         subprocess.run(["montage", *[f"{frame}[{STRIP_FRAME}]" for frame in frames], "-tile", f"{columns}x",
-                        "-geometry", f"{STRIP_FRAME}+2+2", "-background", "#333", os.path.join(self.out, row)],
+                        "-font", SHEET_FONT, "-geometry", f"{STRIP_FRAME}+2+2", "-background", "#333",
+                        os.path.join(self.out, row)],
                        check=True)
         self.sections.setdefault("strip", []).append(row)
 
@@ -443,8 +447,10 @@ class Gallery:
                 continue
             sheet = f"sheet_{section}.png"
             pictures = [f"{os.path.join(self.out, f)}[{SHEET_PICTURE}]" for f in files]
-            subprocess.run(["montage", *pictures, "-tile", "6x", "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section,
-                            "-label", "%t", "-pointsize", "14", os.path.join(self.out, sheet)], check=True)
+            # The label is a setting of the pictures read after it, each named under itself.
+            subprocess.run(["montage", "-font", SHEET_FONT, "-pointsize", "14", "-label", "%t", *pictures, "-tile", "6x",
+                            "-geometry", f"{SHEET_PICTURE}+4+4", "-title", section, os.path.join(self.out, sheet)],
+                           check=True)
             sheet_files.append(sheet)
         parts = [f"<!doctype html><meta charset=utf-8><title>Gallery {self.size}</title>",
                  "<style>body{font-family:sans-serif;background:#2b2420;color:#f4e8d8}"

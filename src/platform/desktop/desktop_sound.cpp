@@ -1,8 +1,12 @@
 #include "platform/desktop/desktop_sound.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <spdlog/spdlog.h>
+
+#include <array>
+#include <cstdarg>
 
 #include "platform/desktop/sound_mixer.h"
 
@@ -10,6 +14,18 @@ namespace tavik {
 namespace {
 
 constexpr int kBlockFrames = 1024;
+
+// ALSA writes each of its failures to the terminal, eight lines of them when there is no sound card. They go
+// to the debug log instead; the game says in one line what their outcome is.
+void KeepInTheDebugLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+  std::array<char, 512> message{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message.data(), message.size(), format, arguments);
+  va_end(arguments);
+  spdlog::debug("ALSA {}:{} ({}): {}{}{}", file, line, function, message.data(), error != 0 ? ": " : "",
+                error != 0 ? snd_strerror(error) : "");
+}
 
 class DesktopSound : public SoundMixer {
  public:
@@ -19,6 +35,7 @@ class DesktopSound : public SoundMixer {
   }
 
   bool Open() {
+    snd_lib_error_set_handler(KeepInTheDebugLog);
     initialized_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!initialized_) return false;
 
@@ -48,7 +65,8 @@ class DesktopSound : public SoundMixer {
 std::unique_ptr<SoundDevice> OpenDesktopSound() {
   auto sound = std::make_unique<DesktopSound>();
   if (sound->Open()) return sound;
-  spdlog::warn("No sound device, so the game is silent: {}", SDL_GetError());
+  spdlog::debug("The sound library's reason: {}", SDL_GetError());
+  spdlog::warn("No sound device, so the game is silent");
   return nullptr;
 }
 
