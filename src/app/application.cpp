@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/connections.h"
+#include "core/localization/older_text.h"
 #include "engine/assets/settings.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
@@ -13,6 +14,7 @@ Application::Application() : sandbox_(*CurrentPlatform().files) {
 
 void Application::Start() {
   sandbox_.conditions.consentRequired = Settings::Bool("consentRequired");
+  OlderTextTable::Load();
   ConnectLayers();
   RegisterScenes(engine_.world());
   engine_.world().LoadSceneNow(kBootSceneName);

@@ -46,9 +46,20 @@ struct Picture {
   std::vector<Pixel> pixels;
 };
 
+// How a file kept its pixels before they were decoded.
+struct StoredPixels {
+  int bitsPerPixel = 0;
+  bool alpha = false;
+
+  // Eight bits each of alpha, red, green and blue.
+  bool IsArgb32() const { return bitsPerPixel == 32 && alpha; }
+};
+
 // Decodes a PNG or JPEG file, with straight alpha. Each of these throws std::runtime_error when it fails.
 Picture LoadPicture(const std::filesystem::path& file);
 Picture DecodePicture(std::span<const char> bytes);
+// As above, and tells how the file kept its pixels.
+Picture DecodePicture(std::span<const char> bytes, StoredPixels& stored);
 void SavePng(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace tavik

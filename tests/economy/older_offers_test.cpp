@@ -1,5 +1,7 @@
 // What the host's purchases give in the card scene, and the windows that show it.
 
+#include "economy/older/older_offers.h"
+#include "core/panels/panel_manager.h"
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/world.h"
@@ -71,6 +73,28 @@ TEST_F(OlderOffers, APiggyBankIsEmptiedIntoTheCoins) {
   EXPECT_EQ(DataManager::GetGoldCount(), coins + 45);
   EXPECT_EQ(DataManager::GetPiggyBankGoldCount(), 0);
   EXPECT_EQ(Prefs::GetInt("PiggyBankOpen"), 0);
+}
+
+TEST_F(OlderOffers, ThePiggyBanksButtonTakesItsOutlineWithItsLook) {
+  OpenCardScene();
+  const PanelPiggyBank& bank = *PanelManager::instance->node().Find("PiggyBank")->Get<PanelPiggyBank>();
+  ASSERT_NE(bank.color[0], bank.color[1]);
+  const Text& caption = *bank.buttonImage->node().Find("Caption")->Get<Text>();
+
+  const struct {
+    int coins;
+    int look;
+  } banks[] = {{30, 1}, {29, 0}, {60, 1}, {0, 0}};
+  for (const auto& [coins, look] : banks) {
+    SCOPED_TRACE(coins);
+    DataManager::SetPiggyBankGoldCount(coins);
+    Do("panel PiggyBank");
+    Wait(1);
+    EXPECT_EQ(bank.buttonImage->sprite, bank.buttonSprite[look]);
+    EXPECT_TRUE(caption.outlineColor == bank.color[look]);
+    TapOn("PiggyBank/Body/Window/Close");
+    Wait(1);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "engine/render/camera.h"
 #include "levelflow/level_numbers.h"
+#include "levelflow/map/level_button.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -49,6 +51,39 @@ class MapJourney : public JourneyTest {
 };
 
 constexpr int kProductionSeconds = 150 * 60;
+
+/// Where a node's middle lies, in screen units from the bottom left.
+Vec2 OnScreen(const Node& node) {
+  return Camera::Main()->WorldToScreen(node.Position());
+}
+
+TEST_F(MapJourney, TheRoadEndsAtACastleOverTheLastLevel) {
+  BootToHome();
+  DataManager::SetStageStatus(kLastLevel, false);
+  Do("map");
+  Wait(3);
+  ASSERT_TRUE(Do("map").at("atTop"));
+
+  const Node* finish = World::Get().Find("/Scene/LevelScene/Map/Content/Boxes/Finish");
+  ASSERT_TRUE(finish && finish->IsActiveInHierarchy());
+  const LevelButton* last = nullptr;
+  for (const LevelButton* button :
+       World::Get().Find("/Scene/LevelScene/Map/Content")->GetAllInChildren<LevelButton>(false)) {
+    if (button->index == kLastLevel) last = button;
+  }
+  ASSERT_TRUE(last);
+
+  // Well above the last button, and on the screen, but for the copse that hides the road's way on over the
+  // top edge.
+  constexpr float kAboveTheButton = 150;
+  constexpr float kCopseOverTheEdge = 30;
+  const Vec2 castle = OnScreen(*finish);
+  const Vec2 button = OnScreen(last->node());
+  EXPECT_GT(castle.y, button.y + kAboveTheButton);
+  EXPECT_LT(castle.y + finish->Size().y / 2, kScreenSize.y + kCopseOverTheEdge);
+  EXPECT_GT(castle.x - finish->Size().x / 2, 0);
+  EXPECT_LT(castle.x + finish->Size().x / 2, kScreenSize.x);
+}
 
 TEST_F(MapJourney, FromHomeAcrossTheWholeMapToABoxTheFarmAndIntoALevel) {
   BootToHome();

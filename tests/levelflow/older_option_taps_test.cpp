@@ -7,10 +7,10 @@
 #include "core/store/data_manager.h"
 #include "engine/assets/prefs.h"
 #include "engine/render/sprite.h"
-#include "levelflow/map/map_offers.h"
 #include "levelflow/older/panel_help.h"
 #include "levelflow/older/panel_pause.h"
 #include "play/game_manager.h"
+#include "services/promotion/panel_download.h"
 #include "support/older_map_test.h"
 
 namespace tavik {
@@ -58,7 +58,7 @@ TEST_F(OlderOptionTaps, QuittingTheGameAsksTheHostUnlessThePromotionIsReady) {
   TapOn("Dialog/Window/Decline");
   EXPECT_EQ(Panels(), Names{"Pause"});
 
-  MapOffers::downloadIsLoaded = true;
+  PanelDownload::isLoaded = true;
   PanelManager::instance->SetCanEnter();
   TapOn("Pause/Body/Window/Ways/QuitGame");
   Wait(1);

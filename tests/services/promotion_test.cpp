@@ -1,13 +1,18 @@
 // The promotion of the maker's other games against a server on this machine, with good and hostile replies.
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "engine/assets/prefs.h"
 #include "engine/assets/settings.h"
-#include "levelflow/map/map_offers.h"
+#include "engine/scene/world.h"
 #include "levelflow/older/panel_pause.h"
 #include "platform/picture.h"
+#include "services/host/system_porting.h"
+#include "services/promotion/load_icon.h"
+#include "services/promotion/panel_download.h"
 #include "services/promotion/panel_more_game.h"
 #include "services/promotion/promo_list.h"
 #include "services/promotion_fixture.h"
@@ -17,6 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Promotion;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(PromoList, TakesOnlyWellFormedPackageIds) {
   const struct {
@@ -71,7 +80,7 @@ TEST(PromoList, ShowsThePairsInTurnAndSkipsTheGamesOwn) {
 TEST_F(Promotions, ShowTheNextGameAndKeepItsPicture) {
   Serve(Link("com.maker.fish") + "*" + server.Site() + "/fish.png*" + Link("com.maker.bird") + "*" +
         server.Site() + "/fish.png");
-  EXPECT_TRUE(MapOffers::downloadIsLoaded);
+  EXPECT_TRUE(PanelDownload::isLoaded);
   EXPECT_EQ(Prefs::GetInt("AdCount"), 1);
   EXPECT_TRUE(fs::exists(Folder() / "com.maker.fishDownLoad.png"));
 
@@ -95,9 +104,9 @@ TEST_F(Promotions, SkipHostileAndGarbledReplies) {
   // Each reply in a fresh game of its own.
   for (const auto& [list, bytes] : replies) {
     SCOPED_TRACE(list);
-    MapOffers::downloadIsLoaded = false;
+    PanelDownload::isLoaded = false;
     Serve(list, bytes);
-    EXPECT_FALSE(MapOffers::downloadIsLoaded);
+    EXPECT_FALSE(PanelDownload::isLoaded);
     EXPECT_FALSE(fs::exists(Folder().parent_path() / "escapedDownLoad.png"));
     EXPECT_TRUE(platform.device.openedLinks.empty());
     for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
@@ -119,12 +128,14 @@ TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
   moreGames = list;
   picture = PngBytes();
   Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  const LogListener log;
   BootToHome();
   Prefs::SetInt(Link("com.maker.b"), 1);  // opened before
   Do("group Main");
   Wait(2);
   EXPECT_TRUE(PanelMoreGame::isLoaded);
   EXPECT_EQ(PanelPause::moreGameCount, 4);
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("更多游戏图标加载成功")));
 
   Do("panel MoreGame");
   Wait(1);
@@ -134,6 +145,25 @@ TEST_F(Promotions, FillTheMoreGamesPageAndMarkWhatIsNew) {
   EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
   EXPECT_EQ(platform.device.openedLinks,
             (std::vector<std::string>{Link("com.maker.a"), Link("com.maker.a")}));
+}
+
+TEST_F(Promotions, AFailedMoreGamesListEmptiesTheBadgeAndSaysSo) {
+  moreGamesStatus = 500;
+  PanelPause::moreGameCount = 3;  // left by an earlier list
+  int told = 0;
+  SystemPorting::onOpenMore.Connect([&told] { ++told; });
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  const LogListener log;
+  BootToHome();
+  Do("pref StageLock8 1");
+  Do("group Level");
+  Wait(2);
+
+  EXPECT_FALSE(PanelMoreGame::isLoaded);
+  EXPECT_EQ(PanelPause::moreGameCount, 0);
+  EXPECT_GE(told, 1);
+  EXPECT_FALSE(World::Get().Find("/Scene/LevelScene/Bar/Pause")->Get<MenuButton>()->count->IsActive());
+  EXPECT_THAT(log.Lines(), Contains(HasSubstr("更多游戏图标加载失败")));
 }
 
 TEST_F(Promotions, FillTheMoreGamesPageWithRepeatsOfOpenedGamesOnly) {
@@ -186,6 +216,44 @@ TEST_F(Promotions, TheMapsIconOpensItsGameAndFetchesNoHostileIcon) {
   EXPECT_EQ(Prefs::GetInt(Link("com.maker.a")), 1);
   for (const auto& entry : fs::directory_iterator(Folder())) {
     EXPECT_NE(entry.path().filename(), "Icon2.png") << "the hostile game's icon is not fetched";
+  }
+}
+
+TEST_F(Promotions, TheMapsIconShowsOnlyAPictureOf32BitArgbPixels) {
+  // Both are pictures; only the second keeps eight bits each of alpha, red, green and blue.
+  StoredPixels bitmap, png;
+  EXPECT_EQ(DecodePicture(Bmp24Bytes(), bitmap).size, (PixelSize{2, 2}));
+  EXPECT_EQ(DecodePicture(PngBytes(), png).size, (PixelSize{8, 6}));
+  ASSERT_FALSE(bitmap.IsArgb32());
+  ASSERT_TRUE(png.IsArgb32());
+
+  icons = "lead*x*" + server.Site() + "/fish.png*" + Link("com.maker.a") + "*x*x*";
+  icons += "x*" + server.Site() + "/fish.png*" + Link("com.maker.b") + "*x*x*";
+  Settings::Overlay({{"promotion", {{"server", server.Site()}}}});
+  BootToHome();
+  Do("pref StageLock8 1");
+
+  const struct {
+    std::string bytes;
+    bool shown;
+  } pictures[] = {{Bmp24Bytes(), false}, {PngBytes(), true}};
+  for (const auto& [bytes, shown] : pictures) {
+    SCOPED_TRACE(shown);
+    picture = bytes;
+    const LogListener log;
+    Do("group Main");
+    Do("group Level");
+    Wait(2);
+    const LoadIcon* promotion = World::Get().Find("/Scene/LevelScene/Promotion")->Get<LoadIcon>();
+    for (const Ref<Image>& each : promotion->image) EXPECT_EQ(each->IsEnabled(), shown) << each->node().name;
+    EXPECT_EQ(promotion->tip->Get<Image>()->IsActiveAndEnabled(), shown) << "the red dot shows with its icon";
+    EXPECT_EQ(fs::exists(Folder() / "Icon0.png"), shown);
+    const auto loggedE = Contains(ContainsRegex(R"(\[error\] E[[:space:]]*$)"));
+    if (shown) {
+      EXPECT_THAT(log.Lines(), Not(loggedE));
+    } else {
+      EXPECT_THAT(log.Lines(), loggedE);
+    }
   }
 }
 

@@ -184,7 +184,11 @@ void PanelPiggyBank::OnEnter() {
 void PanelPiggyBank::ShowCount() {
   const int coins = DataManager::GetPiggyBankGoldCount();
   if (goldCountText) goldCountText->SetText(std::to_string(coins));
-  if (buttonImage) buttonImage->sprite = buttonSprite[coins >= kBuyable ? 1 : 0];
+  const int look = coins >= kBuyable ? 1 : 0;
+  if (buttonImage) {
+    buttonImage->sprite = buttonSprite[look];
+    if (Text* outline = buttonImage->node().GetInChildren<Text>(true)) outline->outlineColor = color[look];
+  }
   if (fullText) fullText->SetActive(coins >= kFull);
 }
 

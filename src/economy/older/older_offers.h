@@ -100,6 +100,8 @@ class PanelPiggyBank : public PanelBase {
   Ref<Image> buttonImage;
   std::array<const Sprite*, 2> buttonSprite{};
   Ref<Node> fullText;
+  /// The outline of the button's caption, in the order of `buttonSprite`.
+  std::array<Color, 2> color{};
 
   void OnEnter() override;
   void ShowCount();

@@ -1,21 +1,26 @@
 #pragma once
 
-// The texts of the farm and of its button on the map, one in each language of `kLanguageOrder`.
+// The names of the texts of the farm and of its button on the map in `data/older_texts.json`.
 
-#include "core/localization/language_order.h"
+#include <vector>
+
+#include "core/localization/older_text.h"
 
 namespace tavik::FarmTexts {
 
-extern const LanguageTexts kFarm;
-extern const LanguageTexts kAnimals;
-extern const LanguageTexts kFood;
-extern const LanguageTexts kCollect;
-extern const LanguageTexts kFarmAnimal;
-extern const LanguageTexts kYields;
-extern const LanguageTexts kBuy;
-extern const LanguageTexts kSell;
-extern const LanguageTexts kBiggerFarm;
-extern const LanguageTexts kRoomForOne;
-extern const LanguageTexts kFree;
+inline constexpr OlderText kFarm{"farm.farm"};
+inline constexpr OlderText kAnimals{"farm.animals"};
+inline constexpr OlderText kFood{"farm.food"};
+inline constexpr OlderText kCollect{"farm.collect"};
+inline constexpr OlderText kFarmAnimal{"farm.farm_animal"};
+inline constexpr OlderText kYields{"farm.yields"};
+inline constexpr OlderText kBuy{"farm.buy"};
+inline constexpr OlderText kSell{"farm.sell"};
+inline constexpr OlderText kBiggerFarm{"farm.bigger_farm"};
+inline constexpr OlderText kRoomForOne{"farm.room_for_one"};
+inline constexpr OlderText kFree{"farm.free"};
+
+/// Every name above, for the check that the table holds them all.
+std::vector<OlderText> All();
 
 }  // namespace tavik::FarmTexts

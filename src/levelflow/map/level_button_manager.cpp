@@ -5,6 +5,7 @@
 #include "engine/assets/prefs.h"
 #include "engine/routine/routine.h"
 #include "levelflow/map/map_offers.h"
+#include "services/promotion/panel_download.h"
 
 namespace tavik {
 namespace {
@@ -183,7 +184,7 @@ void LevelButtonManager::Next() {
     Prefs::SetInt("PiggyBankTip", 1);
     MapOffers::piggyBankShowText = {true, false, false};
     if (panels) panels->EnterPanel(PanelType::PiggyBank);
-  } else if (enterLevelSceneCount == DataManager::showDownloadAdRate && MapOffers::downloadIsLoaded &&
+  } else if (enterLevelSceneCount == DataManager::showDownloadAdRate && PanelDownload::isLoaded &&
              !DataManager::GetStageStatus(DataManager::showDownloadAdLevel) && DataManager::CanShowAD()) {
     enterLevelSceneCount = 0;
     if (panels) panels->EnterPanel(PanelType::Download);

@@ -4,11 +4,10 @@
 
 namespace tavik {
 
-/// What the map's entry decision shares with the offers that it opens: the piggy bank's first texts, and
-/// whether the cross-promotion has a picture ready. The offers' panels read and write these.
+/// What the map's entry decision shares with the offers that it opens: the piggy bank's first texts. The
+/// bank's panel reads and clears them.
 struct MapOffers {
   static inline std::array<bool, 3> piggyBankShowText{};
-  static inline bool downloadIsLoaded = false;
 };
 
 }  // namespace tavik

@@ -11,11 +11,11 @@
 #include "engine/assets/prefs.h"
 #include "engine/tween/tweens.h"
 #include "levelflow/level_exits.h"
-#include "levelflow/map/map_offers.h"
 #include "levelflow/older/flag_order.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/host/system_porting.h"
+#include "services/promotion/panel_download.h"
 #include "services/promotion/panel_more_game.h"
 
 namespace tavik {
@@ -148,7 +148,7 @@ void PanelPause::QiutLevel() {
 
 void PanelPause::QiutGame() {
   Click();
-  if (!MapOffers::downloadIsLoaded || DataManager::GetStageStatus(kMoreGamesStage)) {
+  if (!PanelDownload::isLoaded || DataManager::GetStageStatus(kMoreGamesStage)) {
     SystemPorting::OpenExitDialog();
   } else if (PanelManager::instance) {
     PanelManager::instance->EnterPanel(PanelType::Download);

@@ -21,9 +21,13 @@ void SetUpDecoders() {
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
-Picture Decode(SDL_RWops* stream, const std::string& name) {
+Picture Decode(SDL_RWops* stream, const std::string& name, StoredPixels* stored = nullptr) {
   SetUpDecoders();
   Surface surface(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr, SDL_FreeSurface);
+  if (surface && stored) {
+    stored->bitsPerPixel = surface->format->BitsPerPixel;
+    stored->alpha = surface->format->Amask != 0;
+  }
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
@@ -46,6 +50,10 @@ Picture LoadPicture(const std::filesystem::path& file) {
 
 Picture DecodePicture(std::span<const char> bytes) {
   return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "in memory");
+}
+
+Picture DecodePicture(std::span<const char> bytes, StoredPixels& stored) {
+  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "in memory", &stored);
 }
 
 void SavePng(const Picture& picture, const std::filesystem::path& file) {

@@ -168,6 +168,7 @@ void BuildPiggyBank(Node& manager) {
   buy.onClick.Connect(&bank, [&bank] { bank.Buy(); });
   bank.buttonImage = buy.node().Get<Image>();
   bank.buttonSprite = {Sprites::Get("ui/button_grey"), Sprites::Get("ui/button_orange")};
+  bank.color = {Kit::EdgeOf(Kit::Tone::Grey), Kit::EdgeOf(Kit::Tone::Orange)};
   bank.button = {buy.node()};
 }
 

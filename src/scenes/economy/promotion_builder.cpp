@@ -72,11 +72,13 @@ void AddPromotionIcons(Node& levelCanvas) {
   Node& slot = Kit::AddImage(levelCanvas, "Promotion", "ui/round_cream", {-300, 440}, {110, 110}).node();
   auto& icon = slot.Add<LoadIcon>();
   icon.slot = slot;
-  // The first image carries the game's picture; the slot shows only with it.
+  // The first image carries the game's picture; the slot and the red dot show only with it.
   icon.image.push_back(Kit::AddImage(slot, "Icon", "ui/gift", {0, 4}, {86, 86}));
   icon.image.push_back(slot.Get<Image>());
   icon.button = slot.Add<Button>();
-  icon.tip = Kit::AddImage(slot, "Dot", "ui/badge", {38, 38}, {30, 28}).node();
+  Image& dot = Kit::AddImage(slot, "Dot", "ui/badge", {38, 38}, {30, 28});
+  icon.image.push_back(dot);
+  icon.tip = dot.node();
   icon.tip->SetActive(false);
 
   if (Node* menu = levelCanvas.Find("Bar/Pause")) {

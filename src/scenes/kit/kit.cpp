@@ -27,6 +27,10 @@ constexpr Vec2 kFaceCenter{0, 4};
 
 }  // namespace
 
+Color EdgeOf(Tone tone) {
+  return LookOf(tone).edge;
+}
+
 Camera& AddCamera(Node& parent, const std::string& name, float halfHeight, int depth) {
   Camera& camera = parent.AddChild(name).Add<Camera>();
   camera.halfHeight = halfHeight;

@@ -19,6 +19,9 @@ inline constexpr Color kBrown = Rgb(0x7a4520);
 /// Green goes ahead, rose closes, orange costs, blue helps.
 enum class Tone { Green, Rose, Orange, Blue, Grey };
 
+/// The colour that outlines the tone's headings and the captions of its buttons.
+Color EdgeOf(Tone tone);
+
 Camera& AddCamera(Node& parent, const std::string& name, float halfHeight, int depth);
 Node& AddCanvas(Node& parent, const std::string& name, Camera& camera, Sorting sorting = {});
 

@@ -143,14 +143,13 @@ void AddShops(Node& canvas, FeedController& farm) {
     }
   }
 
-  const LanguageTexts* captions[] = {&FarmTexts::kAnimals, &FarmTexts::kFood};
+  const OlderText captions[] = {FarmTexts::kAnimals, FarmTexts::kFood};
   for (int tab = 0; tab < 2; ++tab) {
     Image& face = Kit::AddImage(canvas, fmt::format("Tab{}", tab), "ui/tab_on",
                                 kTabsAt + Vec2((tab == 0 ? -1 : 1) * 150, 0), {260, 84});
     farm.buttonImage[tab] = face;
     farm.buttonText[tab] = OlderPanelKit::Localize(
-        Kit::AddHeading(face.node(), "Caption", "", {0, 4}, {220, 56}, 34, Kit::Tone::Orange),
-        *captions[tab]);
+        Kit::AddHeading(face.node(), "Caption", "", {0, 4}, {220, 56}, 34, Kit::Tone::Orange), captions[tab]);
     Button& button = face.node().Add<Button>();
     if (tab == 0) {
       button.onClick.Connect(&farm, [&farm] { farm.AnimalButton(); });

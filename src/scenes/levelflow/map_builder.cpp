@@ -35,6 +35,9 @@ constexpr int kFirstBox = 12;
 constexpr int kBoxEvery = 15;
 constexpr float kBoxAside = 120;  // from the path, square to it, towards the middle of the map
 
+// The road's end, past the last level: a castle whose gate stands on the road, this far from the last button.
+constexpr Vec2 kFinishFromLast{137, 257};
+
 constexpr float kBarY = -50;            // from the top edge
 constexpr Vec2 kPiggyBankAt{80, -380};  // from the top left corner
 constexpr Vec2 kSaleAt{80, -560};
@@ -156,6 +159,11 @@ void AddBoxes(Node& boxes, const LevelButtonManager& manager) {
     box.sprite = {Sprites::Get("map/box_closed"), Sprites::Get("map/box_open")};
     box.bonus = BoxContent(n);
   }
+}
+
+void AddFinish(Node& boxes, const LevelButtonManager& manager) {
+  const Vec2 at = LevelPlace(LevelButtonManager::levelCount, manager) + kFinishFromLast;
+  Kit::AddImage(boxes, "Finish", "map/finish").node().SetLocalPosition({at.x, at.y, 0});
 }
 
 void AddBar(Node& canvas) {
@@ -315,6 +323,7 @@ Node& BuildLevelMap(Node& canvas) {
   Node& boxes = content.AddChild("Boxes");
   boxes.SetLocalPosition({0, kSlicesY, 0});
   AddBoxes(boxes, manager);
+  AddFinish(boxes, manager);
   scroll.onValueChanged.Connect(&manager, [&manager](Vec2) { manager.OnMove(); });
 
   AddBar(canvas);

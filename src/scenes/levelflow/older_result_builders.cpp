@@ -39,6 +39,11 @@ using OlderPanelKit::Localize;
 
 constexpr Vec2 kCaptionButton{260, 100};
 
+// The continue panel's offer button, and under it the row of the wheel, giving up and the reminder. The row
+// stands high enough that the wheel's clock keeps clear of the window's lower edge.
+constexpr float kContinueOfferY = -25;
+constexpr float kContinueRowY = -180;
+
 Button& AddCaptionButton(Node& parent, const std::string& name, const LanguageTexts& texts, Kit::Tone tone,
                          Vec2 at, Vec2 size = kCaptionButton) {
   return OlderPanelKit::AddLanguageButton(parent, name, texts, tone, at, size);
@@ -228,25 +233,26 @@ void BuildContinue(Node& panelManager) {
     panel.toolCountMark[i] = count.node().Parent();
   }
 
-  Button& use = AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, -40});
+  Button& use =
+      AddCaptionButton(window.node, "Use", ResultTexts::kUse, Kit::Tone::Green, {0, kContinueOfferY});
   use.onClick.Connect(&panel, [&panel] { panel.Use(); });
   panel.use = use.node();
   Button* buy = nullptr;
-  panel.priceText =
-      OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange, {0, -40}, buy);
+  panel.priceText = OlderPanelKit::AddPriceButton(window.node, "Buy", "ui/coin", Kit::Tone::Orange,
+                                                  {0, kContinueOfferY}, buy);
   buy->onClick.Connect(&panel, [&panel] { panel.Buy(); });
   panel.buy = buy->node();
 
-  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, -220}, {130, 130}).node();
+  Node& spin = Kit::AddImage(window.node, "Spin", "ui/round_cream", {-180, kContinueRowY}, {130, 130}).node();
   Kit::AddImage(spin, "Wheel", "offers/wheel", {0, 6}, {100, 100});
   spin.Add<Button>().onClick.Connect(&panel, [&panel] { panel.Spin(); });
   panel.timeText = Kit::AddHeading(spin, "Timer", "01:00:00", {0, -78}, {160, 40}, 28, Kit::Tone::Blue);
   panel.spinSlot = spin;
 
-  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, -220});
+  Button& tip = Kit::AddRoundButton(window.node, "Tip", "help", Kit::Tone::Blue, {180, kContinueRowY});
   tip.onClick.Connect(&panel, [&panel] { panel.ShowTip(); });
-  Button& giveUp =
-      AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose, {0, -220}, {200, 84});
+  Button& giveUp = AddCaptionButton(window.node, "GiveUp", ResultTexts::kGiveUp, Kit::Tone::Rose,
+                                    {0, kContinueRowY}, {200, 84});
   giveUp.onClick.Connect(&panel, [&panel] { panel.Fail(); });
   panel.button = {use.node(), buy->node(), giveUp.node()};
 

@@ -105,8 +105,8 @@ void BuildToolStore(Node& node) {
     Node& text = Kit::AddBox(window.node, fmt::format("About{}", tool), {0, 40}, {520, 110});
     // The newer popups speak English.
     const BoosterTexts::ToolText& texts = BoosterTexts::kTools[tool];
-    Kit::AddLabel(text, "Name", texts.name.front(), {0, 28}, {520, 50}, 40);
-    Kit::AddLabel(text, "Line", texts.line.front(), {0, -22}, {520, 50}, 28);
+    Kit::AddLabel(text, "Name", texts.name[0], {0, 28}, {520, 50}, 40);
+    Kit::AddLabel(text, "Line", texts.line[0], {0, -22}, {520, 50}, 28);
     store.textDescription[tool] = text;
     store.toolSprite[tool] = Sprites::Get(fmt::format("ui/tool_{}", tool));
   }

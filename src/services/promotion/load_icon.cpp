@@ -94,13 +94,20 @@ Routine LoadIcon::DownloadIcon(std::string url, int index) {
   for (const Ref<Image>& each : image) each->SetEnabled(false);
   HttpRequest download = Http::Get(url, kIconRequest);
   while (!download.IsDone()) co_await NextFrame();
-  if (!download.Ok()) co_return;
-  std::optional<Picture> picture = Promotion::ReadPicture(download.Body(), kLargestSide);
-  if (!picture) co_return;
+  // Only a picture of 32-bit ARGB pixels is shown; any other, and any failure here, is logged as "E".
+  std::optional<Picture> picture;
+  if (download.Ok()) {
+    picture = Promotion::ReadPicture(download.Body(), kLargestSide, Promotion::Pixels::Argb32);
+  }
+  if (!picture) {
+    spdlog::error("E");
+    co_return;
+  }
   try {
     SavePng(*picture, CurrentPlatform().files->DataFolder() / ("Icon" + std::to_string(index) + ".png"));
   } catch (const std::exception& error) {
-    spdlog::warn("The promotion icon could not be kept: {}", error.what());
+    spdlog::error("E");
+    spdlog::debug("The promotion icon could not be kept: {}", error.what());
   }
   texture_ = std::make_unique<PictureTexture>(Premultiplied(std::move(*picture)));
   sprite_ = Promotion::WholeSprite("promotion_icon", *texture_);

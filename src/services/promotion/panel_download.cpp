@@ -11,7 +11,6 @@
 #include "engine/assets/prefs.h"
 #include "engine/assets/settings.h"
 #include "engine/render/texture.h"
-#include "levelflow/map/map_offers.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/picture.h"
@@ -75,7 +74,7 @@ void PanelDownload::StartLoad() {
 
 Routine PanelDownload::Load() {
   const Ref<PanelDownload> self = this;
-  MapOffers::downloadIsLoaded = false;
+  isLoaded = false;
   HttpRequest list = Http::Get(ListAddress(), kListRequest);
   while (!list.IsDone()) co_await NextFrame();
   if (!self || !list.Ok()) co_return;
@@ -126,7 +125,7 @@ void PanelDownload::Show(std::unique_ptr<PictureTexture> texture) {
   texture_ = std::move(texture);
   sprite_ = Promotion::WholeSprite("promotion", *texture_);
   if (adImage) adImage->sprite = &sprite_;
-  MapOffers::downloadIsLoaded = true;
+  isLoaded = true;
 }
 
 void PanelDownload::OpenStoreLink() {

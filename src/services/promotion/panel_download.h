@@ -16,6 +16,9 @@ namespace tavik {
 /// Each opening shows the next game in turn; its picture is kept in the data folder.
 class PanelDownload : public PanelBase {
  public:
+  /// A picture is ready to show: false from the start of each load until its picture is set.
+  static inline bool isLoaded = false;
+
   Ref<Node> cancel;
   Ref<Node> exit;
   Ref<Image> adImage;

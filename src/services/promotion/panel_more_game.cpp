@@ -48,10 +48,13 @@ Routine PanelMoreGame::Load() {
   const Ref<PanelMoreGame> self = this;
   HttpRequest list = Http::Get(Settings::Address("promotion.server") + kListPath, kListRequest);
   while (!list.IsDone()) co_await NextFrame();
-  if (!self || !list.Ok()) co_return;
-  const std::vector<std::string> fields = Promotion::SplitPromoList(Promotion::Trimmed(list.Body()));
+  if (!self) co_return;
+  // A failed request goes through the same steps with an empty reply, so the page and its badge say so.
+  const std::string reply = list.Ok() ? Promotion::Trimmed(list.Body()) : std::string();
+  const std::vector<std::string> fields = Promotion::SplitPromoList(reply);
 
   isLoaded = false;
+  std::vector<std::unique_ptr<PictureTexture>> textures;
   std::vector<Game> fresh, opened, repeated;
   std::vector<std::string> seen;
   bool bigTaken = false;
@@ -79,8 +82,8 @@ Routine PanelMoreGame::Load() {
     std::optional<Picture> decoded = Promotion::ReadPicture(download.Body(), kLargestSide);
     if (!decoded) continue;
 
-    self->texture_.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(*decoded))));
-    auto sprite = std::make_shared<Sprite>(Promotion::WholeSprite("more_game", *self->texture_.back()));
+    textures.push_back(std::make_unique<PictureTexture>(Premultiplied(std::move(*decoded))));
+    auto sprite = std::make_shared<Sprite>(Promotion::WholeSprite("more_game", *textures.back()));
     seen.push_back(link);
     (Opened(link) && !big ? opened : fresh).push_back({sprite, link});
   }
@@ -93,6 +96,7 @@ Routine PanelMoreGame::Load() {
     }
   }
   self->shown_ = std::move(fresh);
+  self->texture_ = std::move(textures);
 
   PanelPause::moreGameCount = 0;
   isLoaded = self->shown_.size() >= kShown;
@@ -102,8 +106,9 @@ Routine PanelMoreGame::Load() {
       if (showMark[i]) ++PanelPause::moreGameCount;
     }
   }
+  self->ShowIcons();
   SystemPorting::onOpenMore.Emit();
-  spdlog::info(isLoaded ? "The more-games page is ready" : "The more-games page has too few games");
+  spdlog::info(isLoaded ? "更多游戏图标加载成功" : "更多游戏图标加载失败");
 }
 
 void PanelMoreGame::OnEnter() {
@@ -114,7 +119,8 @@ void PanelMoreGame::OnEnter() {
 void PanelMoreGame::ShowIcons() {
   for (int i = 0; i < kShown; ++i) {
     if (mark[i]) mark[i]->SetActive(showMark[i]);
-    if (iconImage[i] && i < static_cast<int>(shown_.size())) iconImage[i]->sprite = shown_[i].sprite.get();
+    if (iconImage[i])
+      iconImage[i]->sprite = i < static_cast<int>(shown_.size()) ? shown_[i].sprite.get() : nullptr;
   }
   if (count) {
     count->SetText(std::to_string(PanelPause::moreGameCount));

@@ -6,9 +6,11 @@
 
 namespace tavik::Promotion {
 
-std::optional<Picture> ReadPicture(std::span<const char> bytes, int largestSide) {
+std::optional<Picture> ReadPicture(std::span<const char> bytes, int largestSide, Pixels wanted) {
   try {
-    Picture picture = DecodePicture(bytes);
+    StoredPixels stored;
+    Picture picture = DecodePicture(bytes, stored);
+    if (wanted == Pixels::Argb32 && !stored.IsArgb32()) return std::nullopt;
     const PixelSize size = picture.size;
     if (size.width < 1 || size.height < 1 || size.width > largestSide || size.height > largestSide) {
       return std::nullopt;

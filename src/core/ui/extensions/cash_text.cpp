@@ -24,7 +24,7 @@ float Single(std::int64_t amount) {
 }  // namespace
 
 void CashText::Show(const std::string& shown) {
-  if (text) text->SetText(shown);
+  if (Text) Text->SetText(shown);
 }
 
 void CashText::SetCash(std::int64_t amount, bool animate) {
@@ -33,16 +33,16 @@ void CashText::SetCash(std::int64_t amount, bool animate) {
   if (amount >= kShortFromCash) return Show(Culture::N2(Single(amount) / 1e6f) + "M");
 
   if (!animate) {
-    number = amount;
+    Number = amount;
     return Show(Culture::N0(static_cast<double>(amount)));
   }
 
-  const float seconds = number > amount ? kCountDownSeconds : kCountUpSeconds;
-  const auto get = [this] { return number; };
+  const float seconds = Number > amount ? kCountDownSeconds : kCountUpSeconds;
+  const auto get = [this] { return Number; };
   const auto set = [this, amount](std::int64_t value) {
     if (destroyed) return;
     Show(Culture::N0(static_cast<double>(value)));
-    number = amount;
+    Number = amount;
   };
   TweenValue(node(), get, set, amount, seconds);
 }

@@ -13,9 +13,9 @@ namespace tavik::Brisolt::UIExtensions {
 /// Shows an amount of coins on a label, counting up or down to a new amount, and short forms of big ones.
 class CashText : public Component {
  public:
-  Ref<Text> text;
+  Ref<tavik::Text> Text;
   /// The whole amount shown last.
-  std::int64_t number = 0;
+  std::int64_t Number = 0;
   bool destroyed = false;
 
   /// From ten million on, a short form at once; below, a count from the amount shown when `animate` is set.

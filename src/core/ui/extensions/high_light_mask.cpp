@@ -25,24 +25,24 @@ bool HighLightMask::TargetIsShown() const {
 // The mesh is built again only when the target appears, vanishes, moves or changes its size.
 void HighLightMask::Update() {
   if (!TargetIsShown()) {
-    if (std::exchange(isValid_, false)) SetDirty();
+    if (std::exchange(_isValid, false)) SetDirty();
     return;
   }
-  if (!std::exchange(isValid_, true)) SetDirty();
+  if (!std::exchange(_isValid, true)) SetDirty();
 
   const Node& target = *targetRectTransform;
   const Vec3 position = target.Position();
   const Vec2 size = target.Size();
-  if (Near(position, targetPosition_) && Near(size, targetSize_)) return;
+  if (Near(position, _targetPosition) && Near(size, _targetSize)) return;
 
-  targetPosition_ = position;
-  targetCenter_ = ScreenToLocal(node(), uiCamera->WorldToScreen(position)).value_or(Vec2(0));
-  targetSize_ = size;
+  _targetPosition = position;
+  _targetCenter = ScreenToLocal(node(), uiCamera->WorldToScreen(position)).value_or(Vec2(0));
+  _targetSize = size;
   SetDirty();
 }
 
 void HighLightMask::BuildMesh(Mesh& mesh) {
-  if (!isValid_) return;
+  if (!_isValid) return;
   const Rect cover = node().LocalRect();
   const Rect hole = Hole();
   const auto strip = [&mesh](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {

@@ -19,9 +19,9 @@ class HighLightMask : public Graphic {
   Ref<Camera> uiCamera;
   Ref<Node> targetRectTransform;
 
-  bool IsValid() const { return isValid_; }
+  bool IsValid() const { return _isValid; }
   /// The hole, in the node's space.
-  Rect Hole() const { return Rect::Around(targetCenter_, targetSize_); }
+  Rect Hole() const { return Rect::Around(_targetCenter, _targetSize); }
 
   void Update() override;
   bool Hit(Vec2 localPoint) const override;
@@ -32,10 +32,10 @@ class HighLightMask : public Graphic {
  private:
   bool TargetIsShown() const;
 
-  Vec3 targetPosition_{0};
-  Vec2 targetCenter_{0};
-  Vec2 targetSize_{0};
-  bool isValid_ = false;
+  Vec3 _targetPosition{0};
+  Vec2 _targetCenter{0};
+  Vec2 _targetSize{0};
+  bool _isValid = false;
 };
 
 }  // namespace tavik::Brisolt::UIExtensions

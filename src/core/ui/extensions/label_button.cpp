@@ -6,8 +6,8 @@
 namespace tavik::Brisolt::UIExtensions {
 
 void LabelButton::OnCreate() {
-  if (!button) button = node().Get<Button>();
-  if (!label) label = node().GetInChildren<Text>(true);
+  if (!Button) Button = node().Get<tavik::Button>();
+  if (!Label) Label = node().GetInChildren<tavik::Text>(true);
 }
 
 }  // namespace tavik::Brisolt::UIExtensions

@@ -13,8 +13,8 @@ namespace tavik::Brisolt::UIExtensions {
 /// node, the label as the first text on or below it.
 class LabelButton : public Component {
  public:
-  Ref<Button> button;
-  Ref<Text> label;
+  Ref<tavik::Button> Button;
+  Ref<tavik::Text> Label;
 
   void OnCreate() override;
 };

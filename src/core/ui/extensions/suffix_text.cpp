@@ -18,14 +18,14 @@ float WholeAdvance(const Text& label, char32_t character) {
 }  // namespace
 
 void SuffixText::OnCreate() {
-  label = node().Get<Text>();
-  if (label) maxWidth = label->node().Size().x;
+  Label = node().Get<Text>();
+  if (Label) maxWidth = Label->node().Size().x;
 }
 
 float SuffixText::CalculateLengthOfText(const std::string& message) const {
-  if (!label) return 0;
+  if (!Label) return 0;
   float width = 0;
-  for (const char32_t character : DecodeUtf8(message)) width += WholeAdvance(*label, character);
+  for (const char32_t character : DecodeUtf8(message)) width += WholeAdvance(*Label, character);
   return width;
 }
 
@@ -41,7 +41,7 @@ std::string SuffixText::StripLength(const std::string& input, float width) {
   std::size_t count = characters.size();
   float total = 0;
   for (std::size_t k = 0; k < characters.size(); ++k) {
-    const float with = total + (label ? WholeAdvance(*label, characters[k]) : 0);
+    const float with = total + (Label ? WholeAdvance(*Label, characters[k]) : 0);
     if (with > width) {
       spdlog::info("newLength {},  totalLength {}: ", with, total);
       count = std::abs(with - width) <= std::abs(width - total) ? k + 1 : k;
@@ -55,8 +55,8 @@ std::string SuffixText::StripLength(const std::string& input, float width) {
 }
 
 void SuffixText::SetText(const std::string& text) {
-  if (!label) label = node().Get<Text>();
-  if (label) label->SetText(StripLengthWithSuffix(text));
+  if (!Label) Label = node().Get<Text>();
+  if (Label) Label->SetText(StripLengthWithSuffix(text));
 }
 
 }  // namespace tavik::Brisolt::UIExtensions

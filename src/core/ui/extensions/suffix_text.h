@@ -15,7 +15,7 @@ class SuffixText : public Component {
  public:
   float maxWidth = 0;
   std::string suffix = "...";
-  Ref<Text> label;
+  Ref<tavik::Text> Label;
 
   /// Takes its own label, and that label's width as `maxWidth`.
   void OnCreate() override;

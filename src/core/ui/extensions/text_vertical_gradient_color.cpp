@@ -26,7 +26,7 @@ void TextVerticalGradientColor::ModifyMesh(Mesh& mesh) {
   rebuilt.reserve(stream.size() * 2);
 
   const auto paint = [this](Vertex vertex, Color gradient) {
-    vertex.color = multiplyTextColor ? Multiply(gradient, vertex.color) : gradient;
+    vertex.color = MultiplyTextColor ? Multiply(gradient, vertex.color) : gradient;
     return vertex;
   };
 

@@ -12,7 +12,7 @@ class TextVerticalGradientColor : public MeshModifier {
   Color colorBottom{0, 0, 0, 1};
 
   /// Multiplies the text's own colours by the gradient, where otherwise the gradient replaces them.
-  bool multiplyTextColor = false;
+  bool MultiplyTextColor = false;
 
   void ModifyMesh(Mesh& mesh) override;
 };

@@ -7,15 +7,15 @@
 namespace tavik::Brisolt::UIExtensions {
 
 void ToggleButton::SetState(bool state) {
-  isOn = state;
-  if (image) image->sprite = state ? spriteOn : spriteOff;
+  IsOn = state;
+  if (Image) Image->sprite = state ? SpriteOn : SpriteOff;
 }
 
 void ToggleButton::OnCreate() {
-  if (!selectTransform) selectTransform = node();
-  image = node().Get<Image>();
+  if (!_selectTransform) _selectTransform = node();
+  Image = node().Get<tavik::Image>();
 
-  Node& clicked = *selectTransform;
+  Node& clicked = *_selectTransform;
   TakePresses(clicked);
   PointerTrigger* trigger = clicked.Get<PointerTrigger>();
   if (!trigger) trigger = &clicked.Add<PointerTrigger>();
@@ -23,7 +23,7 @@ void ToggleButton::OnCreate() {
 }
 
 void ToggleButton::Toggle() {
-  SetState(!isOn);
+  SetState(!IsOn);
   onChanged.Emit();
 }
 

@@ -13,17 +13,15 @@ namespace tavik::Brisolt::UIExtensions {
 /// A switch that shows one sprite when on and another when off. A click turns it over and tells `onChanged`.
 class ToggleButton : public Component {
  public:
-  bool isOn = false;
-  const Sprite* spriteOn = nullptr;
-  const Sprite* spriteOff = nullptr;
-  Ref<Image> image;
+  /// The state, read and written without showing anything.
+  bool IsOn = false;
+  const Sprite* SpriteOn = nullptr;
+  const Sprite* SpriteOff = nullptr;
+  Ref<tavik::Image> Image;
   Signal<> onChanged;
 
   /// What takes the clicks; its own node when not set.
-  Ref<Node> selectTransform;
-
-  bool IsOn() const { return isOn; }
-  void SetIsOn(bool on) { isOn = on; }
+  Ref<Node> _selectTransform;
 
   /// Sets the state and shows its sprite, without telling `onChanged`.
   void SetState(bool state);

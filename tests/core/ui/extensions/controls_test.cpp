@@ -16,24 +16,24 @@ TEST_F(Controls, AToggleTurnsOverOnAClickAndTellsOfItButNotOfASetState) {
   Node& node = NewRect("sound", {120, 64});
   Image& image = node.Add<Image>();
   ToggleButton& toggle = node.Add<ToggleButton>();
-  toggle.spriteOn = Sprites::Get("ui/switch_on");
-  toggle.spriteOff = Sprites::Get("ui/switch_off");
+  toggle.SpriteOn = Sprites::Get("ui/switch_on");
+  toggle.SpriteOff = Sprites::Get("ui/switch_off");
   int changes = 0;
   toggle.onChanged.Connect([&] { ++changes; });
 
   toggle.SetState(true);
-  EXPECT_EQ(image.sprite, toggle.spriteOn);
+  EXPECT_EQ(image.sprite, toggle.SpriteOn);
   EXPECT_EQ(changes, 0);
 
   TapAt(Vec2(0));
-  EXPECT_FALSE(toggle.IsOn());
-  EXPECT_EQ(image.sprite, toggle.spriteOff);
+  EXPECT_FALSE(toggle.IsOn);
+  EXPECT_EQ(image.sprite, toggle.SpriteOff);
   TapAt(Vec2(0));
-  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_TRUE(toggle.IsOn);
   EXPECT_EQ(changes, 2);
 
-  toggle.SetIsOn(false);  // Only the state.
-  EXPECT_EQ(image.sprite, toggle.spriteOn);
+  toggle.IsOn = false;  // Only the state.
+  EXPECT_EQ(image.sprite, toggle.SpriteOn);
 }
 
 TEST_F(Controls, AToggleMayTakeItsClicksOnAnotherNode) {
@@ -41,13 +41,13 @@ TEST_F(Controls, AToggleMayTakeItsClicksOnAnotherNode) {
   node.SetActive(false);
   ToggleButton& toggle = node.Add<ToggleButton>();
   Node& row = NewRect("row", {400, 80}, {0, 200});
-  toggle.selectTransform = row;
+  toggle._selectTransform = row;
   node.SetActive(true);
 
   TapAt(Vec2(0));
-  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_FALSE(toggle.IsOn);
   TapAt({150, 200});
-  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_TRUE(toggle.IsOn);
 }
 
 TEST_F(Controls, ALabelButtonFindsItsButtonAndItsFirstLabel) {
@@ -60,8 +60,8 @@ TEST_F(Controls, ALabelButtonFindsItsButtonAndItsFirstLabel) {
   LabelButton& labelButton = node.Add<LabelButton>();
   node.SetActive(true);
 
-  EXPECT_EQ(labelButton.button.Get(), &button);
-  EXPECT_EQ(labelButton.label.Get(), &first);
+  EXPECT_EQ(labelButton.Button.Get(), &button);
+  EXPECT_EQ(labelButton.Label.Get(), &first);
 }
 
 TEST_F(Controls, AClampedScrollStopsFourPerCentPastEitherEnd) {

@@ -132,7 +132,7 @@ TEST_F(Graphics, AThreeColourGradientSplitsEachGlyphAcrossItsMiddle) {
   EXPECT_EQ(split[8].color, gradient.colorBottom);
   EXPECT_EQ(split[8].position, plain[2].position);
 
-  gradient.multiplyTextColor = true;
+  gradient.MultiplyTextColor = true;
   text.SetDirty();
   const std::vector<Vertex> tinted = text.GetMesh().TriangleList();
   EXPECT_EQ(Bytes(tinted[0]), Color32(254, 0, 0, 254));  // (255 × 255) >> 8, and nothing of the green.

@@ -56,7 +56,7 @@ TEST_F(Showcase, EveryDrawnExtensionShowsOnOneScreen) {
   Text& coins = Title("", {-170, 170}, 48);
   coins.node().SetSize({300, 70});
   auto& cash = coins.node().Add<CashText>();
-  cash.text = coins;
+  cash.Text = coins;
   cash.SetCash(1'234'567, false);
 
   Text& name = Title("", {170, 170}, 40);
@@ -66,8 +66,8 @@ TEST_F(Showcase, EveryDrawnExtensionShowsOnOneScreen) {
   Node& toggle = NewRect("toggle", {120, 64}, {-200, 40});
   toggle.Add<Image>();
   auto& switcher = toggle.Add<ToggleButton>();
-  switcher.spriteOn = Sprites::Get("ui/switch_on");
-  switcher.spriteOff = Sprites::Get("ui/switch_off");
+  switcher.SpriteOn = Sprites::Get("ui/switch_on");
+  switcher.SpriteOff = Sprites::Get("ui/switch_off");
   switcher.SetState(true);
 
   Node& play = NewRect("play", {260, 100}, {100, 40});

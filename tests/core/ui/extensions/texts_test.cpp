@@ -33,10 +33,10 @@ class Cash : public ExtensionsTest {
   Cash() {
     Text& label = NewLabel("", {400, 60});
     cash = &label.node().Add<CashText>();
-    cash->text = label;
+    cash->Text = label;
   }
 
-  std::string Shown() const { return cash->text->GetText(); }
+  std::string Shown() const { return cash->Text->GetText(); }
 
   CashText* cash = nullptr;
 };
@@ -44,14 +44,14 @@ class Cash : public ExtensionsTest {
 TEST_F(Cash, CountsToAnAmountOrShowsABigOneShortAtOnce) {
   cash->SetCash(1500, false);
   EXPECT_EQ(Shown(), "1,500");
-  EXPECT_EQ(cash->number, 1500);
+  EXPECT_EQ(cash->Number, 1500);
 
   cash->SetCash(9'999'999, true);
   Wait(0.5);
   const std::string halfway = Shown();
   EXPECT_NE(halfway, "1,500");
   EXPECT_NE(halfway, "9,999,999");
-  EXPECT_EQ(cash->number, 9'999'999);
+  EXPECT_EQ(cash->Number, 9'999'999);
   Wait(1.0);
   EXPECT_NE(Shown(), "9,999,999");  // Counting up takes 1.8 s.
   Wait(0.4);
@@ -63,7 +63,7 @@ TEST_F(Cash, CountsToAnAmountOrShowsABigOneShortAtOnce) {
 
   cash->SetCash(10'000'000, true);
   EXPECT_EQ(Shown(), "10.00M");
-  EXPECT_EQ(cash->number, 2000);
+  EXPECT_EQ(cash->Number, 2000);
   cash->SetCash(1'234'567'890, false);
   EXPECT_EQ(Shown(), "1.23B");
 
@@ -98,7 +98,7 @@ TEST_F(Cash, ShortFormsTakeOneDecimal) {
     cash->SetLeaderBoardCash(test.amount);
     EXPECT_EQ(Shown(), test.leaderBoard) << test.amount;
   }
-  EXPECT_EQ(cash->number, 0);
+  EXPECT_EQ(cash->Number, 0);
 }
 
 class Suffix : public ExtensionsTest {
@@ -115,11 +115,11 @@ class Suffix : public ExtensionsTest {
 TEST_F(Suffix, CutsATextTooWideAndLeavesOneThatFits) {
   EXPECT_EQ(suffix->maxWidth, 220);
   suffix->SetText("Mia");
-  EXPECT_EQ(suffix->label->GetText(), "Mia");
+  EXPECT_EQ(suffix->Label->GetText(), "Mia");
 
   const std::string name = "Maximiliane Wolkenstein";
   suffix->SetText(name);
-  const std::string shown = suffix->label->GetText();
+  const std::string shown = suffix->Label->GetText();
   ASSERT_TRUE(shown.ends_with("..."));
   const std::string kept = shown.substr(0, shown.size() - 3);
   EXPECT_TRUE(name.starts_with(kept));
