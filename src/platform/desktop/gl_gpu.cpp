@@ -98,27 +98,8 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
   return {x, y, std::max(right - x, 0), std::max(bottom - y, 0)};
 }
 
-// Software GL draws in tiles of this many pixels a side, counted from GL's first row, and rounds a few pixels
-// of a tile otherwise when a scissor cuts it. A clip is widened to whole tiles, so that what it draws is
-// exactly what a whole picture would have there.
-constexpr int kTile = 64;
-
-PixelRect WholeTiles(PixelRect rect, const GpuPass& pass) {
-  const auto down = [](int at) { return at / kTile * kTile; };
-  const auto up = [](int at, int most) { return std::min((at + kTile - 1) / kTile * kTile, most); };
-  rect = ToGl(rect, pass);
-  const int x = down(rect.x);
-  const int y = down(rect.y);
-  rect = {x, y, up(rect.x + rect.width, pass.targetSize.width) - x,
-          up(rect.y + rect.height, pass.targetSize.height) - y};
-  return ToGl(rect, pass);
-}
-
 void SetScissor(std::optional<PixelRect> scissor, const GpuPass& pass) {
-  if (pass.clip) {
-    const PixelRect clip = WholeTiles(*pass.clip, pass);
-    scissor = scissor ? Intersection(*scissor, clip) : clip;
-  }
+  if (pass.clip) scissor = scissor ? Intersection(*scissor, *pass.clip) : *pass.clip;
   SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
   if (scissor) {
     const PixelRect rect = ToGl(*scissor, pass);
