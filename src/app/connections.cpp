@@ -4,6 +4,7 @@
 #include "decor/collection/collection_view.h"
 #include "decor/collection/tab_group.h"
 #include "engine/scene/world.h"
+#include "levelflow/boosters/booster_panels.h"
 #include "levelflow/map/level_button_manager.h"
 #include "play/tips/tip_manager.h"
 #include "services/ads/advertisement_manager.h"
@@ -41,6 +42,11 @@ void ConnectLevelMap(const Object* owner) {
   });
 }
 
+// The store's developer button chooses the tool that the older tool-unlock panel shows.
+void ConnectToolUnlock(const Object* owner) {
+  CoreSignals::toolUnlockPanelIndex.Connect(owner, [](int tool) { PanelToolUnLock::toolIndex = tool; });
+}
+
 // The card-skin tip of the card scene opens the collection on one tab and points at the skin it gave.
 void ConnectSkinTip(const Object* owner) {
   TipManager::showTipSkinCard.Connect(owner, [](PopupBase& popup, int tab) {
@@ -58,6 +64,7 @@ void ConnectLayers() {
   ConnectAnalytics(owner);
   ConnectBanners(owner);
   ConnectLevelMap(owner);
+  ConnectToolUnlock(owner);
   ConnectSkinTip(owner);
   SecondAnalyticsActivator::Activate();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "engine/assets/prefs.h"
@@ -415,6 +417,11 @@ Quat Card::DealtRotation() const {
 bool Card::ShowsFace() const {
   const Vec3 normal = node().Rotation() * Vec3(0, 0, -1);
   return normal.z <= 0;
+}
+
+void Card::Test() const {
+  const Color colour = bottom ? bottom->color : kClear;
+  spdlog::error("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", colour.r, colour.g, colour.b, colour.a);
 }
 
 void Card::OnEnable() {

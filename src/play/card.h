@@ -119,6 +119,9 @@ class Card : public Component {
   /// Whether the face side looks at the viewer.
   bool ShowsFace() const;
 
+  /// A developer's look at the card: writes the colour of its back to the error log.
+  void Test() const;
+
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

@@ -232,9 +232,13 @@ class GameManager : public Component {
   Ref<Card> TopCard(const CardList& pile) const;
   void DrawTop(Action chainedUnDo, int combo);
   void TakeFromTable(Card& card, const Action& pickEvent, Action unDoEvent, float delayTime, bool special);
-  void UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special, int listIndex);
+  void UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special, int unlandedSteps);
   void FlyToWaste(Card& card, float delayTime);
   void MoveUpDownCards(bool forward);
+  void QueueValueMove(const Ref<Card>& card, int steps);
+  void LandValueMove(const Ref<Card>& card);
+  /// Forgets the values that a card leaving the table had still to move, and tells how many they were.
+  int DropValueMove(const Ref<Card>& card);
   void TurnTopHandCard(bool faceUp);
   void FixNextTo(Card& card, int tableIndex) const;
   void RemoveMossAndFree(Card& card, bool animated);
@@ -243,7 +247,14 @@ class GameManager : public Component {
   void ApplyComboBonus(int combo);
   float ToolX(int index) const;
 
+  /// An up-down card whose face is fading out, and how many values it moves (up is positive) once it has.
+  struct ValueMove {
+    Ref<Card> card;
+    int steps = 0;
+  };
+
   CardList dealStack_;  // The hand pile with the table cards on it, while they are dealt.
+  std::vector<ValueMove> valueMoves_;
   RoutineHandle setCanPickCall_;
   bool waitingForMoves_ = false;
 };

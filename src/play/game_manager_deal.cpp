@@ -360,6 +360,7 @@ void GameManager::ResetData() {
   for (CardList* list : {&tableCardList, &handCardList, &bossCardList, &usedCardList, &dealStack_}) {
     list->clear();
   }
+  valueMoves_.clear();
   allCardList.clear();
   for (auto* list : {&tableMoveTween, &tableScaleTween, &tableRotateTween, &tableOverturnTweenRotate,
                      &tableOverturnTweenScale, &bossRotateTween, &bossScaleTween}) {

@@ -1,6 +1,7 @@
 // Taps, draws, table picks, boss jokers, the save slot and the counters that every move changes.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/audio/solitaire_audio_manager.h"
 #include "core/store/data_manager.h"
@@ -278,14 +279,13 @@ void GameManager::TakeFromTable(Card& card, const Action& pickEvent, Action unDo
                               std::min(currentCombo, kComboSounds - 1)));
 
   const Ref<Card> taken = card;
-  const auto place = std::ranges::find(tableCardList, taken);
-  const int listIndex = static_cast<int>(place - tableCardList.begin());
   const int goldBefore = currentTargetCard;
-  PushUnDo([this, taken, unDoEvent = std::move(unDoEvent), special, listIndex] {
-    UnDoTablePick(taken, unDoEvent, special, listIndex);
+  const int unlanded = DropValueMove(taken);
+  PushUnDo([this, taken, unDoEvent = std::move(unDoEvent), special, unlanded] {
+    UnDoTablePick(taken, unDoEvent, special, unlanded);
   });
   usedCardList.push_back(taken);
-  if (place != tableCardList.end()) tableCardList.erase(place);
+  std::erase(tableCardList, taken);
 
   FlyToWaste(card, delayTime);
 
@@ -484,21 +484,56 @@ void GameManager::UnDoSetUpDown() {
   MoveUpDownCards(false);
 }
 
+// Each up-down card's face fades out, and only then takes its new value and fades in: until its face has
+// gone, the old value counts. Moves that come while it fades (a fast second draw, an undo) start the fade
+// anew and land together at its end.
 void GameManager::MoveUpDownCards(bool forward) {
   for (const Ref<Card>& card : tableCardList) {
     const CardType type = card->cardType;
     if (type != CardType::UpDown && type != CardType::MossUpDown && type != CardType::VineUpDown) continue;
-    // The value moves at once, so that taps before the fade ends see it; the face follows.
-    const int direction = forward ? card->upDownValue : 1 - std::min(card->upDownValue, 1);
-    card->cardValue = NextUpDownValue(card->cardValue, direction);
-    if (!card->top) continue;
-    SpriteRenderer& face = *card->top;
-    KillTweens(face);
-    TweenFade(face, 0, kValueFade).Ease(Ease::Linear).OnComplete(card->Guard([card] {
-      card->SetValue(card->cardValue);
-      TweenFade(*card->top, 1, kValueFade).Ease(Ease::Linear);
-    }));
+    const bool rises = (card->upDownValue == 0) == forward;
+    QueueValueMove(card, rises ? 1 : -1);
   }
+}
+
+void GameManager::QueueValueMove(const Ref<Card>& card, int steps) {
+  auto pending = std::ranges::find(valueMoves_, card, &ValueMove::card);
+  if (pending == valueMoves_.end()) pending = valueMoves_.insert(valueMoves_.end(), {card, 0});
+  pending->steps += steps;
+  if (!card->top) return LandValueMove(card);
+
+  SpriteRenderer& face = *card->top;
+  KillTweens(face);
+  TweenFade(face, 0, kValueFade).Ease(Ease::Linear).OnComplete(Guard([this, card] {
+    if (card) LandValueMove(card);
+  }));
+}
+
+void GameManager::LandValueMove(const Ref<Card>& card) {
+  const auto pending = std::ranges::find(valueMoves_, card, &ValueMove::card);
+  if (pending == valueMoves_.end()) return;
+  const int steps = pending->steps;
+  valueMoves_.erase(pending);
+
+  if (steps != 0) {
+    int value = card->cardValue;
+    for (int step = 0; step < std::abs(steps); ++step) value = NextUpDownValue(value, steps > 0 ? 0 : 1);
+    card->SetValue(value);
+  }
+  if (card->top) TweenFade(*card->top, 1, kValueFade).Ease(Ease::Linear);
+}
+
+// A card taken while its face fades keeps the value that it was taken with, and shows it again at once.
+int GameManager::DropValueMove(const Ref<Card>& card) {
+  const auto pending = std::ranges::find(valueMoves_, card, &ValueMove::card);
+  if (pending == valueMoves_.end()) return 0;
+  const int steps = pending->steps;
+  valueMoves_.erase(pending);
+  if (card->top) {
+    KillTweens(*card->top);
+    card->top->color.a = 1;
+  }
+  return steps;
 }
 
 }  // namespace tavik

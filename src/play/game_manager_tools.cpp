@@ -153,6 +153,7 @@ Routine GameManager::OnTool2Touch() {
 
   usedCardList.push_back(card);
   std::erase(tableCardList, card);
+  DropValueMove(card);
   const int colour = card->specialValue;
   bool marked = true;
   switch (card->cardType) {

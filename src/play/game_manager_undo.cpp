@@ -41,16 +41,19 @@ bool GameManager::UnDo() {
   return true;
 }
 
-void GameManager::UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special, int listIndex) {
+void GameManager::UnDoTablePick(const Ref<Card>& card, const Action& unDoEvent, bool special,
+                                int unlandedSteps) {
   if (!card) return;
   Node& cardNode = card->node();
   CompleteTweens(cardNode, !special);
 
   std::erase(usedCardList, card);
-  // Back at its place in creation order, so that an undo leaves the table as it was.
-  const auto at = tableCardList.begin() + std::clamp(listIndex, 0, static_cast<int>(tableCardList.size()));
-  tableCardList.insert(at, card);
+  // Back at the end of the list: the extra cards, the combo's bonus card and the end-of-level count, which
+  // take the last cards of the list, then go by the card brought back last.
+  tableCardList.push_back(card);
   card->isUsed = false;
+  // Back on the table, it moves the values that the draws before it had begun to move when it left.
+  if (unlandedSteps != 0) QueueValueMove(card, unlandedSteps);
   cardNode.SetParent(&node(), true);
 
   TweenScale(cardNode, 1, kBackFlight);

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "core/core_signals.h"
 #include "core/loading/load_scene.h"
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
@@ -15,6 +14,7 @@
 #include "core/ui/invert_mask_image.h"
 #include "engine/base/date_time.h"
 #include "engine/ui/mask.h"
+#include "levelflow/boosters/booster_panels.h"
 #include "scenes/kit/kit.h"
 #include "support/journey_test.h"
 
@@ -61,17 +61,16 @@ TEST_F(CoreScreens, TheToolUnlockButtonOpensItsPanelForTheMagicWand) {
   Wait(1.4);
   ASSERT_TRUE(PanelManager::instance);
 
-  Node& node = PanelManager::instance->node().AddChild("ToolUnLock");
-  node.SetActive(false);
-  Kit::AddWindow(node, "New tool", {600, 600});
-  node.Add<PanelBase>();
-
-  std::vector<int> told;
-  CoreSignals::toolUnlockPanelIndex.Connect([&](int tool) { told.push_back(tool); });
+  PanelToolUnLock::toolIndex = 0;
+  const int wands = DataManager::GetToolCount(1);
   World::Get().FindComponent<DataManager>()->UnlockToolTest();
   Wait(1);
-  EXPECT_THAT(told, ElementsAre(1));
   EXPECT_THAT(Do("state")["panels"], ElementsAre("ToolUnLock"));
+  EXPECT_EQ(PanelToolUnLock::toolIndex, 1);
+  EXPECT_EQ(DataManager::GetToolCount(1), wands + 1) << "the panel gives the wand";
+  const auto& panel = *PanelManager::instance->node().Find("ToolUnLock")->Get<PanelToolUnLock>();
+  EXPECT_TRUE(panel.textGo[1]->IsActive());
+  EXPECT_FALSE(panel.textGo[0]->IsActive());
 }
 
 // Three slots as the popup before a level shows them, drawn and tapped.

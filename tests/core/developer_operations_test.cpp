@@ -58,6 +58,29 @@ TEST_F(DeveloperOperations, TheCoinButtonsGrantAThousandFreeCoinsAndReportThem) 
   EXPECT_EQ(reported, 2);
 }
 
+// A covered card is tinted grey, its back too: the card's test writes that colour to the error log.
+TEST_F(DeveloperOperations, ACardsTestWritesTheColourOfItsBack) {
+  BootToHome();
+  Do("level 2");
+  ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 20));
+  const Card* covered = nullptr;
+  const Card* free = nullptr;
+  for (const Ref<Card>& card : GameManager::instance->tableCardList) {
+    (card->isPressed ? covered : free) = card.Get();
+  }
+  ASSERT_TRUE(covered && free);
+
+  const auto sink = ListenToTheLog();
+  covered->Test();
+  free->Test();
+  StopListening();
+  const std::vector<std::string> lines = sink->last_formatted();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], HasSubstr("[error]"));
+  EXPECT_THAT(lines[0], HasSubstr("RGBA(0.980, 0.980, 0.980, 1.000)"));
+  EXPECT_THAT(lines[1], HasSubstr("RGBA(1.000, 1.000, 1.000, 1.000)"));
+}
+
 TEST_F(DeveloperOperations, TheTestModeGivesAndUnlocksEveryToolAndAllowsAdsAtOnce) {
   DataManager::isTest = true;
   BootToHome();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "core/player/player_data.h"
 #include "engine/assets/files.h"
-#include "engine/assets/settings.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -99,6 +102,33 @@ TEST_F(Collection, CardBacksSellForCoinsOrAVideoAndStayChosen) {
   EXPECT_EQ(Do("pref CardSkin")["value"], 1);
 }
 
+// The collection closes while a video for a theme or a card back plays: the video pays all the same, once.
+TEST_F(Collection, AVideoThatEndsAfterTheCollectionClosedStillPays) {
+  OpenCollection();
+  PlayerData::current.collectionData.themeCollectionData.at(3).currentProgress = 2;  // one video short
+  TapOn("Theme3/Frame/Lock/Ads/Unlock");
+  WithdrawTopPopup();
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(0.5);
+  EXPECT_EQ(OpenPopups(), Names{});
+  const Json collection = Player()["collectionData"];
+  EXPECT_EQ(collection["themeCollectionData"][3]["currentProgress"], 3);
+  EXPECT_EQ(collection["currentThemeSelected"], 3);
+
+  Do("popup PopupCollection");
+  Wait(0.6);
+  TapAt(kCardsTab);
+  TapOn("Skin2/Frame/Lock/Ads");
+  WithdrawTopPopup();
+  Wait(4);
+  TapOn("TestAd/Close");
+  Wait(0.5);
+  EXPECT_EQ(Do("pref UnlockCardSkin2")["value"], 1);
+  EXPECT_EQ(Do("pref CardSkin")["value"], 2);
+  EXPECT_EQ(Player()["collectionData"]["themeCollectionData"][3]["currentProgress"], 3);  // paid once
+}
+
 TEST_F(Collection, AFreshInstallFetchesTheSixSongsAndKeepsTheChosenOne) {
   OpenCollection();
   for (const char* song : {"TavikMusic1.mp3", "TavikMusic3.mp3", "TavikMusic7.mp3"}) {
@@ -157,12 +187,28 @@ TEST_F(Collection, OpenedInALevelItStillFindsTheSongsOfTheHome) {
   })) << sounds;
 }
 
-TEST_F(Collection, WithoutSongsTheMusicTabSaysWhy) {
-  Settings::Overlay({{"cloud", {{"address", "https://cloud.invalid"}}}});
+// The shipped storage is a folder, but without a network it is out of reach as a server would be.
+TEST_F(Collection, AFirstLaunchWithoutANetworkHasNoSongsAndSaysSoOnce) {
+  constexpr const char* kNoSongs =
+      "You need enabled internet and refresh the game to download this resource!";
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+  spdlog::default_logger()->sinks().push_back(sink);
   Do("network off");
   OpenCollection();
+  spdlog::default_logger()->sinks().pop_back();
+  EXPECT_THAT(Files::List("Music"), testing::IsEmpty());
+  const std::vector<std::string> lines = sink->last_formatted();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          lines, [](const std::string& line) { return line.find("Error Code: ") != std::string::npos; }),
+      6);  // one failure for each song, as the storage tells it
+
   TapAt(kMusicTab);
-  EXPECT_TRUE(Shows("You need enabled internet and refresh the game to download this resource!"));
+  EXPECT_TRUE(Shows(kNoSongs));
+  EXPECT_FALSE(Shows("Teacup Waltz"));
+  Wait(3);           // the toast goes
+  TapAt(kMusicTab);  // the tab in use: nothing more
+  EXPECT_FALSE(Shows(kNoSongs));
 }
 
 }  // namespace

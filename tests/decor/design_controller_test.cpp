@@ -126,11 +126,14 @@ TEST_P(VariantPrices, PayOrChangeNothing) {
   items[0]["variantCosts"] = Json::array(
       {{{"type", "None"}}, Json{{"type", static_cast<int>(c.price.type)}, {"value", c.price.value}}});
   DesignController& design = Play(items);
+  int coinsShort = 0;
+  design.UnlockVariantFailedEvent = [&coinsShort](DesignItemView&) { ++coinsShort; };
   PayFor(design, "a", 1);
   bool responded = false;
   design.ApplyItemVariantValidate([&] { responded = true; });
 
   EXPECT_EQ(responded, c.applied);
+  EXPECT_EQ(coinsShort, c.price.type == CurrencyType::Coin && !c.applied ? 1 : 0);
   EXPECT_EQ(IsUnlocked(Item("a")), c.applied);
   EXPECT_EQ(Item("a").primaryData->IsVariantUnlocked(1), c.applied);
   EXPECT_EQ(PlayerData::current.cointCount, c.coinsAfter);

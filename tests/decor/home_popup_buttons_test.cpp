@@ -68,5 +68,18 @@ TEST_F(HomePopupButtons, TheNewRoomGiftIsDoubledByAVideo) {
   EXPECT_THAT(OpenPopups(), ElementsAre("PopupReward"));
 }
 
+// The gift closes while its video plays: the video still doubles it, once.
+TEST_F(HomePopupButtons, TheNewRoomGiftsVideoPaysAfterTheGiftHasClosed) {
+  OpenAtHome("PopupNewRoomReward");
+  const int coins = PlayerData::current.cointCount;
+  TapOn("Window/ClaimX2");
+  WithdrawTopPopup();
+  WatchVideo();
+  EXPECT_EQ(PlayerData::current.cointCount, coins + 2 * PopupRewardNewRoom::kCoins);
+  EXPECT_NEAR(PlayerData::current.stamina.GetInfinityRemainingTime(),
+              2 * PopupRewardNewRoom::kUnlimitedSeconds, 5);
+  EXPECT_THAT(OpenPopups(), ElementsAre("PopupReward"));
+}
+
 }  // namespace
 }  // namespace tavik

@@ -2,6 +2,8 @@
 // arrive whole stays in the data folder, so that the next launch fetches it again.
 
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "decor/music/cloud_store_manager.h"
 #include "engine/assets/files.h"
+#include "engine/assets/http.h"
 #include "engine/assets/settings.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "support/journey_test.h"
@@ -87,6 +90,55 @@ TEST_F(SongDownload, LeavesNothingOfASongThatDidNotArriveWhole) {
   EXPECT_TRUE(HasClip(1));
   EXPECT_EQ(Files::Read(std::string("Music/") + kCutOff), SongBytes(kCutOff));
   EXPECT_THAT(Leftovers(), testing::IsEmpty());
+}
+
+// A text file of the storage comes into the data folder under its own path, and what it says is logged.
+class TextDownload : public JourneyTest {
+ protected:
+  TextDownload() {
+    fs::create_directories(Folder() / "storage" / "notes");
+    std::ofstream(Folder() / "storage" / "notes" / "hello.txt") << "hello";
+    Settings::Overlay({{"cloud", {{"address", Http::FileUrl(Folder() / "storage")}}}});
+    spdlog::default_logger()->sinks().push_back(sink);
+  }
+  ~TextDownload() override { spdlog::default_logger()->sinks().pop_back(); }
+
+  /// The lines logged since the last time.
+  std::vector<std::string> Logged() {
+    std::vector<std::string> lines;
+    for (const spdlog::details::log_msg_buffer& line : sink->last_raw())
+      lines.emplace_back(line.payload.begin(), line.payload.end());
+    sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    spdlog::default_logger()->sinks().back() = sink;
+    return lines;
+  }
+
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink =
+      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+};
+
+TEST_F(TextDownload, LandsInTheDataFolderAndIsLogged) {
+  BootToHome();
+  CloudStoreManager& cloud = CloudStoreManager::Instance();
+  Logged();
+  cloud.DownloadTextFile("notes/hello.txt");
+  Wait(0.5);
+  EXPECT_EQ(Files::Read("notes/hello.txt"), "hello");
+  EXPECT_THAT(Logged(),
+              testing::AllOf(testing::Contains(testing::EndsWith("notes/hello.txt")),
+                             testing::Contains("waithello"), testing::Not(testing::Contains("Text Exist"))));
+
+  cloud.DownloadTextFile("notes/hello.txt");  // there already: fetched again
+  Wait(0.5);
+  EXPECT_THAT(Logged(), testing::AllOf(testing::Contains("Text Exist"), testing::Contains("waithello")));
+
+  cloud.DownloadTextFile("../outside.txt");     // names nothing in the data folder
+  cloud.DownloadTextFile("notes/missing.txt");  // a failure is not told
+  Wait(0.5);
+  EXPECT_FALSE(fs::exists(Folder().parent_path() / "outside.txt"));
+  EXPECT_FALSE(Files::Exists("notes/missing.txt"));
+  EXPECT_THAT(Logged(), testing::AllOf(testing::Contains("null"),
+                                       testing::Not(testing::Contains(testing::StartsWith("wait")))));
 }
 
 }  // namespace

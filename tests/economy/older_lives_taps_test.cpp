@@ -135,10 +135,9 @@ TEST_F(OlderLivesTaps, ADayOfUnlimitedLivesIsSoldAndCountedDownOnTheHeart) {
   EXPECT_FALSE(UnlimitedTime().node().IsActive());
 }
 
-// A tap that reaches the map's plus while the shop's toast grows in must not open the shop a second
-// time: the stack would keep an entry that nothing on the screen can close.
-TEST_F(OlderLivesTaps, ThePlusTappedUnderTheToastOpensNoSecondShop) {
-  const Vec2 plus = TargetAt("Bar/Lives/Add").value();
+// A panel that stands lower in the stack is entered again above the others: the stack holds the shop
+// twice, the upper entry shows, and each entry is left in turn, down to the map.
+TEST_F(OlderLivesTaps, TheShopEnteredAgainAboveItsToastLeavesEntryByEntry) {
   Do("coins 200");
   OpenTheShop();
   PanelManager::instance->SetCanEnter();
@@ -146,42 +145,49 @@ TEST_F(OlderLivesTaps, ThePlusTappedUnderTheToastOpensNoSecondShop) {
   ASSERT_EQ(Panels(), (Names{kShop, "BonusGet"}));
 
   PanelManager::instance->SetCanEnter();
-  Tap(plus);
-  EXPECT_EQ(Panels(), (Names{kShop, "BonusGet"}));
+  PanelManager::instance->EnterPanel(Shop());
+  Wait(1);
+  ASSERT_EQ(Panels(), (Names{kShop, "BonusGet", kShop}));
+  EXPECT_TRUE(Shop().node().IsActive());
 
+  TapOn("PanelLivesShop/Body/Window/Close");
+  Wait(0.5);
+  EXPECT_EQ(Panels(), (Names{kShop, "BonusGet"}));
   Wait(2);
   EXPECT_EQ(Panels(), Names{kShop}) << "the toast leaves by itself";
+  EXPECT_TRUE(Shop().node().IsActive()) << "the shop's first entry shows again";
   TapOn("PanelLivesShop/Body/Window/Close");
   Wait(1);
   EXPECT_TRUE(Panels().empty());
   EXPECT_FALSE(Do("targets").at("targets").empty()) << "the map takes taps again";
 }
 
-// While a window grows in, its shade already covers the map: a tap beside the small window opens nothing
-// under it. A toast's timed exit would otherwise close the panel tapped open in its place.
-TEST_F(OlderLivesTaps, WhileTheWindowsGrowInTheirShadeTakesTheMapsTaps) {
-  const Vec2 pause = TargetAt("Bar/Pause").value();
+// When the panel between a panel's two entries leaves while the upper entry still shrinks away, the lower
+// entry resumes: the panel stays, whole, and takes taps.
+TEST_F(OlderLivesTaps, APanelResumedWhileItsOtherEntryShrinksStaysShown) {
   Do("coins 200");
+  OpenTheShop();
   PanelManager::instance->SetCanEnter();
-  TapOn("Bar/Lives/Add");
-  ASSERT_EQ(Panels(), Names{kShop});
+  TapOn("PanelLivesShop/Body/Window/Unlimited");
+  PanelManager::instance->SetCanEnter();
+  PanelManager::instance->EnterPanel(PanelType::GoldShop);  // any panel between them
+  PanelManager::instance->SetCanEnter();
+  PanelManager::instance->EnterPanel(Shop());
   Wait(1);
-  EXPECT_FLOAT_EQ(Shop().panel->LocalScale().x, 1);
+  ASSERT_EQ(Panels().size(), 4u);
 
-  PanelManager::instance->SetCanEnter();
-  Tap(TargetAt("PanelLivesShop/Body/Window/Unlimited").value());
-  RunFrames(2);
-  ASSERT_EQ(Panels(), (Names{kShop, "BonusGet"}));
-  const Node& toast = PanelManager::instance->node().Find("BonusGet")->Child(0);
-  EXPECT_LT(toast.LocalScale().x, 0.5f) << "the toast's window grows in";
-
-  PanelManager::instance->SetCanEnter();
-  Tap(pause);
+  PanelManager::instance->ExitPanel();
   Wait(0.1);
-  EXPECT_EQ(Panels(), (Names{kShop, "BonusGet"})) << "the tap met the shade";
-  Wait(2);
-  EXPECT_EQ(Panels(), Names{kShop});
-  EXPECT_TRUE(Shop().node().IsActive()) << "the shop is still shown and can be closed";
+  PanelManager::instance->ExitPanel();
+  Wait(0.1);
+  PanelManager::instance->ExitPanel();
+  Wait(1);
+  ASSERT_EQ(Panels(), Names{kShop});
+  EXPECT_TRUE(Shop().node().IsActive());
+  EXPECT_FLOAT_EQ(Shop().panel->LocalScale().x, 1);
+  TapOn("PanelLivesShop/Body/Window/Close");
+  Wait(1);
+  EXPECT_TRUE(Panels().empty());
 }
 
 TEST_F(OlderLivesTaps, SharingAsksTheHostForItsShareSheet) {

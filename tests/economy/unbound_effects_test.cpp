@@ -2,17 +2,22 @@
 // particles that follow a path.
 
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "economy/effects/collect_particles.h"
 #include "economy/effects/level_complete_effect_controller.h"
 #include "economy/effects/throw_collect_item.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace tavik {
 namespace {
 
+using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 
 class UnboundEffects : public EngineTest {
  protected:
@@ -111,6 +116,41 @@ TEST_F(UnboundEffects, TheCoinCollectEffectSteersItsParticlesFromOnePointToTheOt
   node.Destroy();
   Wait(0.02f);
   EXPECT_EQ(ParticlesFollowTarget::instance, nullptr);
+}
+
+// The developer's test logs the target's position through the camera's four conversions, then streams
+// from its own viewport position to the target's.
+TEST_F(UnboundEffects, TheFollowStreamsTestConvertsWithItsCameraAndStreamsInTheViewport) {
+  Node& cameraNode = NewNode("Camera");
+  auto& camera = cameraNode.Add<Camera>();
+  camera.halfHeight = 8;  // 80 screen units a world unit
+  Node& to = NewNode("To");
+  to.SetPosition({360, 640, 0});  // read as a screen point by the first two conversions
+  Node& node = NewNode("Coins");
+  node.SetPosition({-4.5f, -8, 0});  // the camera's bottom left: viewport (0, 0)
+  auto& system = node.Add<ParticleSystem>(ParticleSettings{.burstCount = 10, .lifetime = 1, .custom = 0});
+  auto& follow = node.Add<ParticlesFollowTarget>();
+  Wait(0.02f);
+
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+  spdlog::default_logger()->sinks().push_back(sink);
+  follow.Test();  // without a camera it only says so
+  follow.effectcam = &camera;
+  follow.targetTransform = &to;
+  follow.Test();
+  spdlog::default_logger()->sinks().pop_back();
+  EXPECT_THAT(sink->last_formatted(),
+              ElementsAre(HasSubstr("needs its camera"), HasSubstr("(0.50, 0.50)"),
+                          HasSubstr("(259200.00, 819200.00)"), HasSubstr("(0.00, 0.00, 0.00)"),
+                          HasSubstr("(3235.50, 10232.00, 0.00)")));
+
+  Wait(0.5f);
+  ASSERT_FALSE(system.Particles().empty());
+  const Vec2 target = camera.WorldToViewport(to.Position());
+  for (const Particle& particle : system.Particles()) {
+    EXPECT_THAT(particle.position.x, FloatNear(target.x * particle.LifeGone(), 0.01f));
+    EXPECT_THAT(particle.position.y, FloatNear(target.y * particle.LifeGone(), 0.01f));
+  }
 }
 
 }  // namespace

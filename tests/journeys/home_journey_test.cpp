@@ -7,6 +7,7 @@
 #include "decor/home/game_decor_controller.h"
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
+#include "engine/assets/files.h"
 #include "support/journey_test.h"
 
 namespace tavik {
@@ -75,6 +76,8 @@ TEST_F(HomeJourney, TheFirstFlowerBuysTheFirstItemAndItStaysAfterARestart) {
   TapOn("VariantPicker/Variant1");  // coins that the player does not have
   TapOn("VariantPicker/Apply");
   EXPECT_EQ(Bought().size(), 0u);
+  Back();  // the coin store that it opens
+  Wait(0.5);
 
   TapOn("VariantPicker/Variant0");
   TapOn("VariantPicker/Apply");
@@ -118,6 +121,33 @@ TEST_F(HomeJourney, AVideoVariantIsOwnedOnceTheVideoHasPlayed) {
   EXPECT_EQ(Bought()[1]["variantIndex"], 2);
   EXPECT_EQ(Bought()[1]["variantUnlockedBits"], 0b101);
   EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("unlock_decor_item")));
+}
+
+TEST_F(HomeJourney, ACoinLookTooDearOpensTheCoinStoreAndThePickerWaitsUnderIt) {
+  BootToHome();
+  PlayerData::current.cointCount = 100;
+  PayFor("flowers");
+  TapOn("VariantPicker/Variant1");  // 300 coins
+  TapOn("VariantPicker/Apply");
+  EXPECT_EQ(OpenPopups(), Names{"PopupCoinStore"});
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 100);
+  EXPECT_EQ(Bought().size(), 0u);
+
+  TapOn("Window/Close");
+  Wait(0.5);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_TRUE(CanTap("VariantPicker/Apply"));  // as it was: the look still on, the HUD and icons away
+  EXPECT_TRUE(WalletShown());
+  EXPECT_FALSE(PlayShown());
+  EXPECT_FALSE(CanTap("items/flowers/icon"));
+  EXPECT_EQ(PlayerData::current.homeDesignData.unlockedRoomData[0].boughtItemData.size(), 0u);
+
+  PlayerData::current.cointCount = 500;  // as after a purchase
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  ASSERT_EQ(Bought().size(), 1u);
+  EXPECT_EQ(Bought()[0]["variantIndex"], 1);
+  EXPECT_EQ(Do("state")["player"]["cointCount"], 200);
 }
 
 TEST_F(HomeJourney, TheScreensStepAsideForEachOther) {
@@ -235,6 +265,22 @@ TEST_F(HomeJourney, AFinishedRoomOpensTheNextWithItsGift) {
   EXPECT_EQ(Do("pref reward_new_room2")["value"], 1);
 }
 
+TEST_F(HomeJourney, TheRoomPagerOpensOnTheRoomOnScreenWithOneTurnOfItsPage) {
+  const auto turns = [this] { return std::ranges::count(Sounds(), std::string("ScrollRoomChage")); };
+  BootToHome();
+  Sounds();
+  TapOn("Bottom/Rooms");
+  Wait(0.5);
+  EXPECT_EQ(turns(), 1);
+  EXPECT_TRUE(Shows("Living room"));
+
+  TapOn("RoomPager/Exit");
+  Wait(0.5);
+  TapOn("Bottom/Rooms");  // on the same page again: nothing turns
+  Wait(0.5);
+  EXPECT_EQ(turns(), 0);
+}
+
 TEST_F(HomeJourney, AFullRoomUnlocksTheNextWhenItLoads) {
   BootToHome();
   BuyWholeRoom(kLivingRoom);
@@ -271,6 +317,44 @@ TEST_F(HomeJourney, ARoomThatCannotBeLoadedKeepsTheSavedProgress) {
   Do("resume");
   BootToHome();
   EXPECT_EQ(HomeRecord(), saved);
+}
+
+TEST_F(HomeJourney, ARoomThatFailsToLoadWritesNothingIntoTheRoomEnteredNext) {
+  // The kitchen's bundle is damaged: its one item has no price, icon or pictures.
+  RoomAssetBundleManager::Instance().Adopt(RoomDataTable::Instance().data[1].assetBundleName,
+                                           TestBundle(nlohmann::json::array({{{"id", "kettle"}}})));
+  BootToHome();
+  PayFor("flowers");
+  TapOn("VariantPicker/Apply");
+  Wait(1);
+  PlayerData::current.homeDesignData.SetUnlockRoom(2);
+  Do("pref reward_new_room2 1");  // the kitchen's gift is taken
+
+  TapOn("Bottom/Rooms");
+  Wait(0.5);
+  Drag({600, 560}, {200, 560}, 0.3);
+  Wait(0.5);
+  TapOn("RoomPager/Enter");
+  Wait(2.5);
+  ASSERT_TRUE(Shows("could not be opened"));
+
+  TapOn("Bottom/Rooms");  // back to the living room, from the room that failed
+  Wait(0.5);
+  Drag({200, 560}, {600, 560}, 0.3);
+  Wait(0.5);
+  EXPECT_TRUE(Shows("1/10"));
+  TapOn("RoomPager/Enter");
+  Wait(2.5);
+  EXPECT_EQ(HomeRecord()["currentRoomId"], 1);
+  EXPECT_TRUE(CanTap("items/flowers/sub0"));
+
+  Do("pause");
+  const std::optional<std::string> file = Files::Read(PlayerData::kFileName);
+  ASSERT_TRUE(file);
+  const Json living = Json::parse(*file)["homeDesignData"]["unlockedRoomData"][0];
+  EXPECT_EQ(living["roomId"], 1);
+  ASSERT_EQ(living["boughtItemData"].size(), 1u);
+  EXPECT_EQ(living["boughtItemData"][0]["id"], "flowers");
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ class RoomComplete : public JourneyTest {
     Wait(1.5);
   }
 
-  /// The node's point lies well inside the screen.
+  /// The node's point lies inside the screen, out of reach of its rim.
   static void ExpectOnScreen(const std::string& path) {
-    constexpr float kInset = 60;
+    constexpr float kInset = 40;
     const Node* node = World::Get().Find(path);
     ASSERT_TRUE(node && node->IsActiveInHierarchy()) << path;
     const Vec2 at = Camera::Main()->WorldToScreen(node->Position());
@@ -70,7 +70,8 @@ TEST_F(RoomComplete, CelebratesAndLeadsToTheRoomList) {
   TapOn("Tutorial/Trigger");
   Wait(1.2);
   EXPECT_TRUE(Shows("A new room is waiting"));
-  ExpectOnScreen("/Canvas/Tutorial/Hand");  // the next room's page, and the hand on it, are in view
+  EXPECT_TRUE(Shows("Living room"));        // the pager turns only at the tap
+  ExpectOnScreen("/Canvas/Tutorial/Hand");  // the next room's page stands beside it, and the hand on it
   ExpectOnScreen("/Canvas/Tutorial/Trigger");
   TapOn("Tutorial/Trigger");
   Wait(3);

@@ -36,6 +36,21 @@ TEST_F(LoseVideo, AWatchedVideoDealsSevenMoreHandCardsAndTheLevelGoesOn) {
   EXPECT_EQ(DataManager::GetToolCount(2), 0);
 }
 
+// The popup goes while its video plays: the level that is still being played gets the cards all the same.
+TEST_F(LoseVideo, AVideoThatEndsAfterThePopupHasGoneStillDealsTheCards) {
+  PlayLevel(12);
+  GameManager& game = *GameManager::instance;
+  const std::size_t hand = game.handCardList.size();
+  Do("popup PopupGameLose");
+  Wait(0.5);
+  TapOn("PopupGameLose/Window/Offers/Video");
+  WithdrawTopPopup();
+  WatchVideo();
+  EXPECT_EQ(OpenPopups(), Names{});
+  ASSERT_TRUE(WaitUntil([&game] { return game.canTouch; }, 10));
+  EXPECT_EQ(game.handCardList.size(), hand + LevelFail::kExtraCards);
+}
+
 TEST_F(LoseVideo, AVideoLeftBeforeItsRewardGivesNothingAndThePopupStays) {
   PlayLevel(12);
   GameManager& game = *GameManager::instance;

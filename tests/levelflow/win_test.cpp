@@ -84,6 +84,20 @@ TEST_F(Win, TheVideoMultipliesTheCoinsAndContinuesByItself) {
   EXPECT_EQ(Player().cointCount, expected);
 }
 
+// The popup goes while its video plays: it pays the coins of the stars as it goes, and the video the rest.
+TEST_F(Win, AVideoThatEndsAfterThePopupHasGoneStillMultipliesTheCoins) {
+  StartAt(7);
+  const auto popup = OpenWin(8, 3000, 3);
+  Wait(2);
+  const int expected = static_cast<int>(popup->multiBonus * 150);
+  TapOn("PopupGameWin/Window/Bonus");
+  WithdrawTopPopup();
+  WatchVideo();
+  Wait(1);
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(Player().cointCount, expected);
+}
+
 TEST_F(Win, PaysOnceWhenTheAppStopsBeforeTheFlightsEnd) {
   StartAt(11);
   OpenWin(12, 5000, 2);

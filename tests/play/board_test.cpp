@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <tuple>
 
 #include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
@@ -86,6 +87,10 @@ BoardState Snapshot(const GameManager& game) {
     auto& described = state.piles.emplace_back();
     for (const Ref<Card>& card : *pile) described.push_back(Describe(*card));
   }
+  // An undone table card comes back at the end of the list: the table is compared by cells.
+  std::ranges::sort(state.piles.front(), {}, [](const CardState& each) {
+    return std::tuple(each.card->x, each.card->y, each.card->z);
+  });
   if (game.savedCard) state.piles.push_back({Describe(*game.savedCard)});
   const Grid<int>& map = GameManager::map;
   for (int l = 0; l < map.Layers(); ++l) {
@@ -118,6 +123,21 @@ class Board : public CardPlayTest {
   bool Draw() {
     CloseTestAd();
     return !Game().handCardList.empty() && TapOn(Game().handCardList.back()->node());
+  }
+
+  /// The up-down cards on the table, each with the value that it has now.
+  std::vector<std::pair<Ref<Card>, int>> UpDownCards() {
+    std::vector<std::pair<Ref<Card>, int>> found;
+    for (const Ref<Card>& card : Game().tableCardList) {
+      if (card->cardType == CardType::UpDown) found.emplace_back(card, card->cardValue);
+    }
+    return found;
+  }
+
+  /// The value that an up-down card comes to after some draws.
+  static int Moved(const Card& card, int value, int draws) {
+    for (int draw = 0; draw < draws; ++draw) value = NextUpDownValue(value, card.upDownValue);
+    return value;
   }
 };
 
@@ -156,24 +176,121 @@ TEST_F(Board, EveryMoveIsUndoneWhole) {
   EXPECT_GT(undone, 50);
 }
 
-TEST_F(Board, AFastDrawOrUndoMovesUpDownCardsByOneValueEach) {
+// A draw moves every up-down card one value, but only once its face has faded out: until then the old
+// value counts. Fast draws and undos each move them one value, and land together at the end of the fade.
+TEST_F(Board, UpDownCardsTakeTheirNewValuesAsTheirFacesHaveFaded) {
   StartLevel(21);
-  std::vector<std::pair<Ref<Card>, int>> arrows;
-  for (const Ref<Card>& card : Game().tableCardList) {
-    if (card->cardType == CardType::UpDown) arrows.emplace_back(card, card->cardValue);
-  }
+  const auto arrows = UpDownCards();
   ASSERT_FALSE(arrows.empty());
+  const auto expect = [&arrows](int draws, const char* when) {
+    for (const auto& [card, value] : arrows) EXPECT_EQ(card->cardValue, Moved(*card, value, draws)) << when;
+  };
+
+  ASSERT_TRUE(Draw());
+  Wait(0.2);
+  expect(0, "while the face fades out");
+  for (const auto& [card, value] : arrows) EXPECT_LT(card->top->color.a, 0.5f);
+  Wait(0.1);
+  expect(1, "once it has");
+
   ASSERT_TRUE(Draw());
   RunFrames(2);
   ASSERT_TRUE(Draw());
   RunFrames(2);
-  for (const auto& [card, value] : arrows)
-    EXPECT_EQ(card->cardValue, NextUpDownValue(NextUpDownValue(value, card->upDownValue), card->upDownValue));
+  expect(1, "right after two fast draws");
+  Wait(0.3);
+  expect(3, "after their fade");
+
   Game().UnDo();
   Game().UnDo();
-  for (const auto& [card, value] : arrows) EXPECT_EQ(card->cardValue, value);
+  RunFrames(2);
+  expect(3, "right after two undos");
+  Wait(0.6);
+  expect(1, "after their fade");
+  for (const auto& [card, value] : arrows) EXPECT_FLOAT_EQ(card->top->color.a, 1);
+}
+
+// With the last hand card drawn, the checks that follow still see the up-down cards' old values: when only
+// a new value would fit, the level is out of moves.
+TEST_F(Board, TheChecksRightAfterADrawSeeTheOldUpDownValues) {
+  StartLevel(21);
+  GameManager& game = Game();
+  const auto arrows = UpDownCards();
+  ASSERT_FALSE(arrows.empty());
+  const Ref<Card> arrow = arrows.front().first;
+  for (const Ref<Card>& card : game.tableCardList) card->isPressed = card != arrow;
+  for (GameManager::CardList* pile : {&game.handCardList, &game.bossCardList}) {
+    while (pile->size() > (pile == &game.handCardList ? 1u : 0u)) {
+      game.RecycleCard(*pile->front());
+      pile->erase(pile->begin());
+    }
+  }
+  const int drawn = game.handCardList.back()->cardValue;
+  arrow->SetValue(drawn);  // its next value fits the card drawn
+
+  ASSERT_TRUE(Draw());
   Wait(1);
-  for (const auto& [card, value] : arrows) EXPECT_EQ(card->cardValue, value) << "the fade keeps the value";
+  EXPECT_TRUE(MatchRule(arrow->cardValue, game.currentValue));
+  EXPECT_THAT(OpenPopups(), testing::Contains("PopupGameLose"));
+}
+
+// An up-down card taken while its face fades goes with its old value and keeps it on the waste. Brought back
+// by an undo it takes the move that it missed, and the draw's undo takes that back.
+TEST_F(Board, AnUpDownCardTakenAsItFadesKeepsItsOldValue) {
+  StartLevel(21);
+  const auto arrows = UpDownCards();
+  ASSERT_FALSE(arrows.empty());
+  const Ref<Card> arrow = arrows.front().first;
+  Uncover(arrow);
+  const int old = NextUpDownValue(Game().handCardList.back()->cardValue, 0);
+  arrow->SetValue(old);  // it fits the card drawn, and its next value does not
+
+  ASSERT_TRUE(Draw());
+  RunFrames(2);
+  ASSERT_TRUE(TapOn(arrow->node()));
+  Settle();
+  ASSERT_TRUE(arrow->isUsed);
+  EXPECT_EQ(arrow->cardValue, old);
+  EXPECT_EQ(Game().currentValue, old);
+  EXPECT_FLOAT_EQ(arrow->top->color.a, 1);
+
+  ASSERT_TRUE(Game().UnDo());
+  Wait(0.6);
+  EXPECT_FALSE(arrow->isUsed);
+  EXPECT_EQ(arrow->cardValue, Moved(*arrow, old, 1));
+  ASSERT_TRUE(Game().UnDo());
+  Wait(0.6);
+  EXPECT_EQ(arrow->cardValue, old);
+}
+
+// An undone table card comes back at the end of the table's list, so the extra cards' first card fits it.
+TEST_F(Board, AnUndoneCardComesBackLastAndTheExtraCardsFitIt) {
+  StartLevel(7);
+  Ref<Card> taken;
+  for (int draws = 0; draws < 20 && !taken; ++draws) {
+    for (const Ref<Card>& card : Game().tableCardList) {
+      const bool last = card == Game().tableCardList.back();
+      if (!last && !card->isPressed && card->cardType == CardType::Normal &&
+          MatchRule(card->cardValue, Game().currentValue))
+        taken = card;
+    }
+    if (!taken) {
+      ASSERT_TRUE(Draw());
+      Settle(0.5);
+    }
+  }
+  ASSERT_TRUE(taken);
+  ASSERT_TRUE(TapOn(taken->node()));
+  Settle();
+  ASSERT_TRUE(taken->isUsed);
+  ASSERT_TRUE(Game().UnDo());
+  Settle(1);
+  EXPECT_EQ(Game().tableCardList.back(), taken);
+
+  Game().UseTool(2);
+  Settle(2);
+  const int brought = Game().handCardList.back()->cardValue;
+  EXPECT_EQ(brought, taken->cardValue == 0 ? 1 : taken->cardValue - 1);
 }
 
 TEST_F(Board, ATapOnAPopupNeverPlaysTheCardBeneath) {

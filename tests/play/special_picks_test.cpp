@@ -37,21 +37,7 @@ class SpecialPicks : public CardPlayTest {
                                             [type](const Ref<Card>& card) { return card->cardType == type; });
     if (found == Game().tableCardList.end()) return nullptr;
     const Ref<Card> wanted = *found;
-    auto& table = Game().tableCardList;
-    for (auto it = table.begin(); it != table.end();) {
-      const Card& other = **it;
-      const bool over =
-          other.x > wanted->x && std::abs(other.y - wanted->y) <= 1 && std::abs(other.z - wanted->z) <= 1;
-      if (!over) {
-        ++it;
-        continue;
-      }
-      GameManager::map.Set(other.x, other.y, other.z, 0);
-      Game().RecycleCard(**it);
-      it = table.erase(it);
-    }
-    wanted->SetSelfPressed(0);
-    Wait(0.5);
+    Uncover(wanted);
     return wanted;
   }
 

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "core/player/player_data.h"
 #include "core/popups/popup_noti.h"
@@ -285,11 +287,19 @@ TEST_F(Ads, EachPaidAdReachesTheFourReceiversInItsOrder) {
 
 TEST_F(Ads, TheAppOpenAdComesOnEveryNthReturnAndGoesStale) {
   RemoteConfig::random_show_openAd_after_wingame = 2;
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32);
+  spdlog::default_logger()->sinks().push_back(sink);
   for (const bool expected : {false, true, false}) {
     Gateway().CountReturnHome();
     AppOpenAdManager::Instance().ShowAfterReturnHome();
     EXPECT_EQ(CloseAdIfShown(), expected);
   }
+  spdlog::default_logger()->sinks().pop_back();
+  std::vector<spdlog::level::level_enum> levels;  // of the line that tells each try
+  for (const spdlog::details::log_msg_buffer& line : sink->last_raw()) {
+    if (line.payload == "Show open ad After win game") levels.push_back(line.level);
+  }
+  EXPECT_THAT(levels, ElementsAre(spdlog::level::err));
   Do("clock 14400");
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
 }

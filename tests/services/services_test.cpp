@@ -66,16 +66,17 @@ TEST_F(Outside, PurchasesRunOneAtATimeThroughTheDialog) {
   EXPECT_EQ(ReportsOf("store").size(), 1u);
 }
 
-TEST_F(Outside, AnUnfinishedPurchaseWaitsForItsOwnProduct) {
+// Paid for in a run that stopped before the goods were given: the start gives them, and the store finishes
+// the purchase, so that the next buy of the product is a purchase of its own.
+TEST_F(Outside, AnUnfinishedPurchaseIsGivenAtTheStartAndFinished) {
   Files::Write("sandbox/unfinished_purchases.txt", "starterpack\n");
   BootToHome();
-  Buy("coinpackage2");
-  TapOn("Accept");
-  Buy("starterpack");
-  EXPECT_EQ(log, (Names{"coinpackage2", "starterpack"}));
+  EXPECT_TRUE(PlayerData::current.purchasedStartPack);
+  EXPECT_THAT(ReportsOf("store"), Contains(HasSubstr(R"(finish {"product":"starterpack"})")));
 
   Buy("starterpack");
   EXPECT_TRUE(Shows("Test store"));
+  EXPECT_EQ(log, Names{});
 }
 
 TEST_F(Outside, AnOfflineStoreDeclinesThePayment) {

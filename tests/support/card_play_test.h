@@ -3,6 +3,7 @@
 // A level in play, started from the home as a player starts it, whose cards are tapped through the real
 // input path.
 
+#include <cstdlib>
 #include <string>
 
 #include "core/store/data_manager.h"
@@ -47,6 +48,25 @@ class CardPlayTest : public JourneyTest {
     return true;
   }
   using JourneyTest::TapOn;
+
+  /// Frees a table card by taking the cards over it off the board.
+  void Uncover(const Ref<Card>& wanted) {
+    auto& table = Game().tableCardList;
+    for (auto it = table.begin(); it != table.end();) {
+      const Card& other = **it;
+      const bool over =
+          other.x > wanted->x && std::abs(other.y - wanted->y) <= 1 && std::abs(other.z - wanted->z) <= 1;
+      if (!over) {
+        ++it;
+        continue;
+      }
+      GameManager::map.Set(other.x, other.y, other.z, 0);
+      Game().RecycleCard(**it);
+      it = table.erase(it);
+    }
+    wanted->SetSelfPressed(0);
+    Wait(0.5);
+  }
 
   /// Lets a move play out, until the board takes taps again or the level is over.
   void Settle(double seconds = 2) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "decor/celebration/post_decor_complete_effect.h"
 #include "decor/dialog/dialogue_controller.h"
@@ -112,6 +113,13 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
 
   Names OpenPopups() { return Do("state").at("popups"); }
   Names Panels() { return Do("state").at("panels"); }
+
+  /// Closes the top popup by none of its buttons, as when it goes while a video plays over it.
+  void WithdrawTopPopup() {
+    const auto& stack = PopupSystem::Instance().popupInfoStack;
+    if (stack.empty() || !stack.back().instance) return ADD_FAILURE() << "no popup is open";
+    PopupSystem::Instance().Withdraw(*stack.back().instance);
+  }
 
   /// The names of the sounds started since the last time. The answer is kept: a loop over the member of a
   /// temporary would read it after its end.

@@ -51,8 +51,25 @@ void PanelBase::OnExit() {
   CoreSignals::showBanner.Emit("OnExit");
 }
 
+// A panel may stand twice in the stack. When its upper entry leaves and another panel between the two
+// leaves within the shrink, the lower entry resumes while the panel still shrinks: it stays, whole.
+void PanelBase::OnResume() {
+  if (shrinking_) {
+    shrinking_ = false;
+    KillTweens(*panel);
+    panel->SetLocalScale(1);
+    if (canvas) canvas->interactable = true;
+    if (Graphic* shade = node().Get<Graphic>(); shade && shadeAlpha_ >= 0) {
+      KillTweens(*shade);
+      shade->color.a = shadeAlpha_;
+    }
+  }
+  node().SetActive(true);
+}
+
 void PanelBase::OnLoadScene() {
   Prepare();
+  shrinking_ = false;
   KillTweens(*panel);
   panel->SetLocalScale(1);
   node().SetActive(false);
@@ -61,6 +78,7 @@ void PanelBase::OnLoadScene() {
 
 void PanelBase::Prepare() {
   if (!isGetData) GetData();
+  shrinking_ = false;
   if (!canvas) canvas = node().Get<CanvasGroup>();
   if (canvas) canvas->interactable = true;
   ShadeIn();
@@ -95,7 +113,9 @@ void PanelBase::Shrink() {
   if (canvas) canvas->interactable = false;
   ShadeOut(kShrinkTime);
   KillTweens(*panel);
+  shrinking_ = true;
   TweenScale(*panel, 0, kShrinkTime).Ease(Ease::InBack).OwnedBy(this).OnComplete([this] {
+    shrinking_ = false;
     panel->SetLocalScale(1);
     node().SetActive(false);
     if (canvas) canvas->interactable = true;

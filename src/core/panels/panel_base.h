@@ -29,7 +29,7 @@ class PanelBase : public Component {
 
   /// Another panel was entered above this one, or has left again.
   virtual void OnPause() { node().SetActive(false); }
-  virtual void OnResume() { node().SetActive(true); }
+  virtual void OnResume();
 
   /// Leaves at once.
   virtual void OnLoadScene();
@@ -50,6 +50,7 @@ class PanelBase : public Component {
 
  private:
   float shadeAlpha_ = -1;  ///< The shade's own, as the builder left it.
+  bool shrinking_ = false;
 };
 
 }  // namespace tavik

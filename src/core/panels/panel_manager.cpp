@@ -69,9 +69,6 @@ void PanelManager::EnterPanel(PanelBase& panel) {
 
 void PanelManager::Enter(PanelBase& panelBase) {
   const Ref<PanelBase> panel = &panelBase;
-  // A panel open under the top one would stand twice in the stack: its first exit hides it, and the other
-  // entry stays with nothing on the screen to close it. The top panel may be entered again, to show anew.
-  if (IsBelowTheTop(*panel)) return spdlog::warn("The panel {} is open already", panel->node().name);
   canEnterPanel = false;
   Invoke(kEntryLock, [this] { SetCanEnter(); });
 
@@ -120,13 +117,6 @@ Ref<PanelBase> PanelManager::FindPanel(PanelType panelType) {
     panelList[panelType] = child->Get<PanelBase>();
   }
   return panelList[panelType];
-}
-
-bool PanelManager::IsBelowTheTop(const PanelBase& panel) const {
-  for (std::size_t i = 0; i + 1 < panelStack.size(); ++i) {
-    if (panelStack[i].Get() == &panel) return true;
-  }
-  return false;
 }
 
 Ref<PanelBase> PanelManager::Pop() {

@@ -47,7 +47,6 @@ class PanelManager : public Component {
 
  private:
   Ref<PanelBase> FindPanel(PanelType panelType);
-  bool IsBelowTheTop(const PanelBase& panel) const;
   void Enter(PanelBase& panel);
   Ref<PanelBase> Pop();
 };

@@ -56,10 +56,15 @@ PlayerData Model::ReadFile() {
   return {};
 }
 
+bool Model::CanSave() const {
+  if (!isLoaded || PlayerData::current.homeDesignData.currentRoomId < PlayerHomeDesignData::kFirstRoomId)
+    return false;
+  return std::ssize(playRoomData.GetDictionary()) >= kFewestItemsToSave;
+}
+
 bool Model::Save() {
   PlayerData& player = PlayerData::current;
-  if (!isLoaded || player.homeDesignData.currentRoomId < PlayerHomeDesignData::kFirstRoomId) return false;
-  if (std::ssize(playRoomData.GetDictionary()) < kFewestItemsToSave) return false;
+  if (!CanSave()) return false;
 
   if (damagedFileInPlace_ && !Files::KeepAside(kFileName)) return false;
   damagedFileInPlace_ = false;
@@ -89,6 +94,12 @@ void Model::UpdateCurrentRoomItemData(const PlayRoomData::Items& adesignItemData
     item->variantIndex = bought.variantIndex;
     item->variantUnlockedBits = bought.variantUnlockedBits;
   }
+}
+
+void Model::ClearCurrentRoomItemData() {
+  itemsRoomId_ = 0;
+  playRoomData.id = 0;
+  playRoomData.UpdateData({});
 }
 
 bool Model::UpdatePlayerHomeDesignData() {

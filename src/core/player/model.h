@@ -28,6 +28,9 @@ class Model : public Singleton<Model> {
   /// Replaces the file, whole or not at all. False when nothing was written.
   bool Save();
 
+  /// Whether a save would write the file: a player is loaded and the home has shown a whole room.
+  bool CanSave() const;
+
   /// Empties the file, so that the next load starts afresh.
   void ClearData();
 
@@ -37,6 +40,10 @@ class Model : public Singleton<Model> {
   /// Copies the progress out of the loaded items, and makes `playRoomData.id` the current room. False,
   /// with nothing changed, before a room has been loaded.
   bool UpdatePlayerHomeDesignData();
+
+  /// After a room that could not be loaded: no items are loaded, and no room's saved progress belongs to
+  /// them any more, so that the next copy-out writes into no room.
+  void ClearCurrentRoomItemData();
 
  private:
   PlayerData ReadFile();

@@ -4,8 +4,8 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
+#include "economy/reward/video_request.h"
 #include "engine/assets/prefs.h"
-#include "services/ads/advertisement_manager.h"
 
 namespace tavik {
 namespace {
@@ -14,6 +14,16 @@ constexpr const char* kSelectedKey = "CardSkin";
 
 std::string UnlockKey(int skin) {
   return fmt::format("UnlockCardSkin{}", skin);
+}
+
+void UnlockSkin(int skin) {
+  Prefs::SetInt(UnlockKey(skin), 1);
+}
+
+/// Puts the skin on the cards, which listen for the change.
+void UseSkin(int skin) {
+  Prefs::SetInt(kSelectedKey, skin);
+  GlobalEvents().NotifyEvent(GlobalEventId::CardSkinChange);
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ void SkinCardElement::SetSprite(const Sprite* sprite) {
 }
 
 void SkinCardElement::Unlock() {
-  Prefs::SetInt(UnlockKey(skinIndex), 1);
+  UnlockSkin(skinIndex);
   if (LockObject) LockObject->SetActive(false);
 }
 
@@ -45,8 +55,7 @@ void SkinCardElement::SetSelect() {
   if (SkinCardUtility::currentSkin) SkinCardUtility::currentSkin->Unselect();
   SkinCardUtility::currentSkin = this;
   if (selectedObject) selectedObject->SetActive(true);
-  Prefs::SetInt(kSelectedKey, skinIndex);
-  GlobalEvents().NotifyEvent(GlobalEventId::CardSkinChange);
+  UseSkin(skinIndex);
   if (arrow && arrow->IsActive()) arrow->SetActive(false);
 }
 
@@ -63,14 +72,18 @@ void SkinCardElement::CoinUnlock() {
 }
 
 void SkinCardElement::AdsUnlock() {
-  Ref<SkinCardElement> self = this;
-  AdvertisementManager::Instance().ShowRewardedVideo(
-      [self] {
-        if (!self) return;
-        self->Unlock();
-        self->SetSelect();
-      },
-      {}, kAdsPlacement);
+  if (!video) return;
+  const Ref<SkinCardElement> self = this;
+  video->Ask(kAdsPlacement,
+             [self, skin = skinIndex] {
+               if (!self) {  // the collection has closed meanwhile
+                 UnlockSkin(skin);
+                 return UseSkin(skin);
+               }
+               self->Unlock();
+               self->SetSelect();
+             },
+             {});
 }
 
 void CardTapPage::OnInitialize() {

@@ -8,6 +8,8 @@
 
 namespace tavik {
 
+class VideoRequest;
+
 /// One card skin: its back, and the lock until it is bought.
 class SkinCardElement : public Component {
  public:
@@ -21,6 +23,7 @@ class SkinCardElement : public Component {
   Ref<Button> adsUnlock;
   int skinIndex = 0;
   Ref<Node> arrow;
+  Ref<VideoRequest> video;
 
   void Initialized(int index);
   bool Unlocked() const;

@@ -7,7 +7,7 @@
 #include "core/player/player_data.h"
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_system.h"
-#include "services/ads/advertisement_manager.h"
+#include "economy/reward/video_request.h"
 #include "services/analytics/tracking_class.h"
 
 namespace tavik {
@@ -24,6 +24,22 @@ ThemeCollectionData* SavedRecord(int themeId) {
     if (record.themeId == themeId) return &record;
   }
   return nullptr;
+}
+
+/// Counts a watched video towards a theme, and answers its progress: none without a saved record.
+int CountVideo(int themeId) {
+  ThemeCollectionData* record = SavedRecord(themeId);
+  if (record) ++record->currentProgress;
+  Model::Instance().Save();
+  LogAnalyticsEvent(kAdsPlacement, {{"status", "success"}});
+  return record ? record->currentProgress : 0;
+}
+
+/// Puts the theme in use, for the screens' background to show it.
+void UseTheme(int themeIndex) {
+  Collection().currentThemeSelected = themeIndex;
+  GlobalEvents().NotifyEvent(GlobalEventId::themeChange);
+  Model::Instance().Save();  // a choice outlasts a restart
 }
 
 }  // namespace
@@ -135,22 +151,21 @@ void CollectionPageElement::ClickBuyWithCoin() {
 }
 
 void CollectionPageElement::ClickWatchAds() {
-  Ref<CollectionPageElement> self = this;
-  AdvertisementManager::Instance().ShowRewardedVideo(
-      [self] {
-        if (!self) return;
-        if (self->themeCollectionData) ++self->themeCollectionData->currentProgress;
-        Model::Instance().Save();
-        LogAnalyticsEvent(kAdsPlacement, {{"status", "success"}});
-        if (self->Progress() < self->themeDataConfig.unlockCondition.targetCondition) return;
+  if (!video) return;
+  const Ref<CollectionPageElement> self = this;
+  video->Ask(
+      kAdsPlacement,
+      [self, themeId = themeDataConfig.themeId, index = themeIndex,
+       target = themeDataConfig.unlockCondition.targetCondition] {
+        if (CountVideo(themeId) < target) return;
+        if (!self) return UseTheme(index);  // the collection has closed meanwhile
         self->SetUnlock();
         self->SelectThisTheme();
         self->clickAction = [cell = self.Get()] { cell->SelectThisTheme(); };
       },
       [] {
         LogAnalyticsEvent(kAdsPlacement, {{"status", "failue"}});
-      },
-      kAdsPlacement);
+      });
 }
 
 void ThemeTabPage::OnInitialize() {

@@ -10,6 +10,7 @@
 namespace tavik {
 
 class ThemeTabPage;
+class VideoRequest;
 
 /// One theme cell: its picture and name, or the lock that says how to get it.
 class CollectionPageElement : public Component {
@@ -30,6 +31,7 @@ class CollectionPageElement : public Component {
   ThemeCollectionData* themeCollectionData =
       nullptr;  // in the player file; none when the saved list lacks it
   ThemeDataConfig themeDataConfig;
+  Ref<VideoRequest> video;
 
   void SetImage(const Sprite* sprite);
   void SetText(const std::string& text);

@@ -14,6 +14,7 @@
 #include "decor/rooms/room_asset_bundle_manager.h"
 #include "decor/rooms/room_data_table.h"
 #include "engine/input/input.h"
+#include "levelflow/stores.h"
 
 namespace tavik {
 namespace {
@@ -78,9 +79,7 @@ UnlockedRoomData* GameDecorController::CurrentRoomData() const {
 void GameDecorController::FailRoom(const std::string& why) {
   // Nothing of this room may reach the player file: the saved progress stays as it was.
   spdlog::error("{}: the saved progress is kept as it is", why);
-  PlayRoomData& playing = Model::Instance().playRoomData;
-  playing.id = 0;
-  playing.UpdateData({});
+  Model::Instance().ClearCurrentRoomItemData();
   if (roomFailureText) {
     roomFailureText->SetText("This room could not be opened.\nYour decorations are safe.");
     roomFailureText->node().SetActive(true);
@@ -109,6 +108,8 @@ void GameDecorController::WireRoom() {
     }
     popup->AcceptEvent.Connect(this, [this](const std::any&) { ShowPopupMatch3Preparing(); });
   };
+  // Too few coins for a look: the coin store offers more, and the picker waits under it.
+  designController->UnlockVariantFailedEvent = [](DesignItemView&) { OpenCoinStore(); };
   CheckCanUnlockNextRoom();
 }
 
@@ -125,7 +126,9 @@ void GameDecorController::OnPopupShow(PopupBase&) {
 
 void GameDecorController::OnPopupClear() {
   if (uiTransitionDirector) uiTransitionDirector->ForceCloseAllView(true);
-  if (designController) designController->SetActiveIconsVisibleWithAnim(true);
+  // A popup over the variant picker leaves the room as the picker had it, without the lock icons.
+  const bool picking = uiTransitionDirector && uiTransitionDirector->IsPicking();
+  if (designController && !picking) designController->SetActiveIconsVisibleWithAnim(true);
 }
 
 void GameDecorController::ShowPopupMatch3Preparing() {

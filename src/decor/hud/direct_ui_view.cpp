@@ -8,9 +8,8 @@
 #include "decor/hud/home_popups.h"
 #include "decor/hud/ui_transition_event_id.h"
 #include "economy/events/star_chest_event.h"
+#include "economy/shop/store_goods.h"
 #include "engine/assets/prefs.h"
-#include "services/analytics/step_reports.h"
-#include "services/analytics/tracking_class.h"
 #include "services/purchases/iap_manager.h"
 
 namespace tavik {
@@ -99,14 +98,18 @@ void DirectUIView::BuySpecialPack() {
 void DirectUIView::RemoveAds() {
   if (PlayerData::current.noAds) return ShowMessage(kPurchasedBefore);
   IAPManager::Instance().PurchaseButtonClick(IAPPackageId::removeAds, [](const Product&) {
-    PlayerData::current.noAds = true;
-    LogAnalyticsEvent("iap_remove_ads");
-    ReportPurchase("PopupRemoveAds:", IAPPackageId::removeAds);
+    GrantStoreGoods(StoreGoodsOf(IAPPackageId::removeAds));
   });
 }
 
 void DirectUIView::Show() {
   for (Slide& slide : slides_) slide.snap->Show(animateDuration, slide.showDelay, true);
+}
+
+void DirectUIView::ShowCurrencyPanel() {
+  for (Slide& slide : slides_) {
+    if (slide.element == currencyPanel) slide.snap->Show(animateDuration, slide.showDelay, true);
+  }
 }
 
 void DirectUIView::Hide(bool withCurrencyPanel) {

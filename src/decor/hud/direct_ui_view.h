@@ -40,6 +40,8 @@ class DirectUIView : public Component {
 
   void Show();
   void Hide(bool withCurrencyPanel);
+  /// Brings back the wallet alone.
+  void ShowCurrencyPanel();
 
   // Bound to the bottom bar's buttons.
   void RoomView();

@@ -36,8 +36,20 @@ bool GameUITransitionDirector::IsEditing() const {
   return editRoomView && editRoomView->IsActiveAndEnabled();
 }
 
+bool GameUITransitionDirector::IsPicking() const {
+  return variantSelectView && variantSelectView->IsActiveAndEnabled();
+}
+
 void GameUITransitionDirector::ForceCloseAllView(bool flag) {
-  if (directView) flag ? directView->Show() : directView->Hide(true);
+  if (directView) {
+    if (!flag) {
+      directView->Hide(true);
+    } else if (!IsPicking()) {
+      directView->Show();
+    } else if (!IsEditing()) {
+      directView->ShowCurrencyPanel();  // beside the picker, as it opened
+    }
+  }
   if (selectedItemInfoView && selectedItemInfoView->node().IsActive()) selectedItemInfoView->Hide(true);
 }
 

@@ -25,8 +25,12 @@ class GameUITransitionDirector : public Component {
 
   void OnCreate() override;
 
-  /// Shows the HUD, or hides it with the wallet and closes the item bubble.
+  /// Shows the HUD, or hides it with the wallet and closes the item bubble. While the variant picker is
+  /// open, the HUD comes back only as far as the picker shows it.
   void ForceCloseAllView(bool flag);
+
+  /// Whether the variant picker is open, over the room or the edit overlay.
+  bool IsPicking() const;
 
  private:
   void Icons(bool visible);

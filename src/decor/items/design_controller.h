@@ -31,6 +31,8 @@ class DesignController : public Component {
 
   std::function<void(DesignItemView&)> UnlockItemFinishEvent;
   std::function<void(DesignItemView&)> UnlockItemFailedEvent;
+  /// Raised when a look that costs coins finds too few; nothing is paid, and the picker stays open.
+  std::function<void(DesignItemView&)> UnlockVariantFailedEvent;
   bool IsTouchEnabled = false;
 
   void Initialize(const std::vector<DesignItemView*>& items);

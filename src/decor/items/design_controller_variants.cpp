@@ -112,7 +112,10 @@ bool DesignController::PayForVariant(DesignItemView& item, int variant, const Ac
 
     case CurrencyType::Coin:
       // Too few coins buy nothing, as too few flowers do.
-      if (player.cointCount < price.value) return false;
+      if (player.cointCount < price.value) {
+        if (UnlockVariantFailedEvent) UnlockVariantFailedEvent(item);
+        return false;
+      }
       player.AddCoin(-price.value, "", "free", true);
       GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
       apply();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,20 @@ struct SoundDataConfig {
   std::string name;
   AudioClip soundClip;
   const Sprite* DemoSprite = nullptr;
+};
+
+/// A download that the cloud storage could not give.
+class StorageException : public std::runtime_error {
+ public:
+  StorageException(std::string errorCode, int httpResultCode, bool recoverable, const std::string& what)
+      : std::runtime_error(what),
+        ErrorCode(std::move(errorCode)),
+        HttpResultCode(httpResultCode),
+        IsRecoverableException(recoverable) {}
+
+  std::string ErrorCode;
+  int HttpResultCode = 0;  // 0 when no server answered
+  bool IsRecoverableException = false;
 };
 
 /// Fetches the songs once from the cloud storage into the data folder's "Music", and loads them from there.
@@ -40,15 +56,20 @@ class CloudStoreManager : public PersistentSingleton<CloudStoreManager> {
 
   void DownloadMp3File(const std::string& filename, int index);
   void LoadMp3(const std::string& localPath, int index);
+  /// Logs a failed download: a storage failure with its codes, any other with its text. Nothing is retried.
+  static void DisplayStorageException(const std::exception& failure);
+  /// Fetches a text file of the storage into the data folder, under the same path, and logs what it says.
+  void DownloadTextFile(const std::string& path);
 
  private:
-  Routine Download(std::string address, std::string localPath, int index);
-  struct Pending {
-    std::string address;
-    std::string localPath;
-    int index = 0;
-  };
-  std::vector<Pending> pending_;
+  using Failed = std::function<void(const std::exception&)>;
+
+  /// Fetches the storage's file at `path` into the data folder's `localPath`, and then runs `done`, or
+  /// `failed` when no whole file came.
+  void Download(std::string path, std::string localPath, Action done, Failed failed);
+  Routine Fetch(std::string path, std::string localPath, Action done, Failed failed);
+
+  std::vector<std::function<Routine()>> pending_;
   bool initialized_ = false;
 };
 

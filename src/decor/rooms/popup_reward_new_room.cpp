@@ -2,30 +2,41 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
 #include "core/player/serialize_event_handler.h"
 #include "core/popups/popup_system.h"
 #include "economy/reward/popup_reward.h"
-#include "services/ads/advertisement_manager.h"
+#include "economy/reward/video_request.h"
 #include "services/analytics/tracking_class.h"
 
 namespace tavik {
 
 void PopupRewardNewRoom::ClaimX2() {
+  if (!video) return;
   const auto report = [](const char* result) { LogAnalyticsEvent(kVideoPlacement, {{"showvalue", result}}); };
-  AdvertisementManager::Instance().ShowRewardedVideo(
-      Guard([this, report] {
-        ReceiveBonus(2);
+  const Ref<PopupRewardNewRoom> self = this;
+  video->Ask(
+      kVideoPlacement,
+      [self, claimed = claimed_, report] {
+        if (self) {
+          self->ReceiveBonus(2);
+        } else if (!std::exchange(*claimed, true)) {  // the gift has closed meanwhile, unclaimed
+          GiveAndShow(2);
+        }
         report("success");
-      }),
-      [report] { report("failue"); }, kVideoPlacement);
+      },
+      [report] { report("failue"); });
 }
 
 void PopupRewardNewRoom::ReceiveBonus(int multiplier) {
-  if (claimed_) return;  // the gift is leaving: a second tap grants nothing
-  claimed_ = true;
+  if (std::exchange(*claimed_, true)) return;  // the gift is leaving: a second tap grants nothing
+  if (!GiveAndShow(multiplier)) CloseInternal();
+}
 
+bool PopupRewardNewRoom::GiveAndShow(int multiplier) {
   const Ref<PopupReward> reward = PopupSystem::GetOpenBuilder()
                                       .SetType(PopupType::PopupReward)
                                       .SetCurrentPopupBehaviour(CurrentPopupBehaviour::Close)
@@ -48,8 +59,7 @@ void PopupRewardNewRoom::ReceiveBonus(int multiplier) {
                  PopupTypeName(PopupType::PopupReward));
     livesLanded();
     coinsLanded();
-    CloseInternal();
-    return;
+    return false;
   }
   if (RewardItemController* lives = reward->Add(RewardType::CurrencyStaminaInf, seconds)) {
     lives->CompleteAction = livesLanded;
@@ -58,6 +68,7 @@ void PopupRewardNewRoom::ReceiveBonus(int multiplier) {
     coin->CompleteAction = coinsLanded;
   }
   reward->Align(kTileSpacing, kTileSpacing);
+  return true;
 }
 
 }  // namespace tavik

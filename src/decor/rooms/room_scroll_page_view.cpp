@@ -97,8 +97,12 @@ void RoomScrollPageView::OnEnable() {
     if (rooms[i].id != model.playRoomData.id) continue;
     if (scroll) {
       if (scroll->content) LayoutGroup::RebuildAll(*scroll->content);  // the pages must stand in their row
-      scroll->startingPage = i;
-      scroll->GoToPage(i, false);
+      if (enabledWithAwake_) {
+        scroll->SetStartingPage(i);  // the page is told below, once
+      } else {
+        scroll->startingPage = i;
+        scroll->GoToPage(i, false);
+      }
     }
     if (enabledWithAwake_) {
       OnSelectionPageChanged(i);

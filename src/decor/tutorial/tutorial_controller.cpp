@@ -182,9 +182,6 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
   pageStep.Predicate = [this, nextPage] {
     return roomScrollPageView && roomScrollPageView->GetRoomPageElement(nextPage, false) != nullptr;
   };
-  // The next room's page only peeks in at the side of the pager: turn to it during the step's delay, so that
-  // the hole and the hand find it whole in the middle.
-  pageStep.OnPredicateTrue = [this, nextPage] { roomScrollPageView->GetRoomPageElement(nextPage, true); };
   pageStep.OnStart = [this, &overlay, nextPage] {
     const Button& page = *roomScrollPageView->GetRoomPageElement(nextPage, false)->button;
     overlay.Show();

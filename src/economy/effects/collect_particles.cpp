@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 namespace tavik {
 namespace {
 
@@ -72,12 +74,35 @@ void ParticlesFollowTarget::OnDestroy() {
 
 void ParticlesFollowTarget::SetUp(Node& sourcePoint, Node& targetPoint) {
   node().SetPosition(sourcePoint.Position());
-  sourcePosition_ = sourcePoint.Position();
-  targetPosition_ = targetPoint.Position();
+  Aim(sourcePoint.Position(), targetPoint.Position());
+}
+
+void ParticlesFollowTarget::Aim(Vec3 source, Vec3 target) {
+  sourcePosition_ = source;
+  targetPosition_ = target;
   delta_ = targetPosition_ - sourcePosition_;
   const Vec3 side{-delta_.y, delta_.x, 0};
   const float length = glm::length(side);
   normal_ = length > kNoLength ? side / length : Vec3(0);
+}
+
+void ParticlesFollowTarget::Test() {
+  if (!effectcam || !targetTransform)
+    return spdlog::error("The follow stream's test needs its camera and target");
+  const Camera& camera = *effectcam;
+  const Vec3 target = targetTransform->Position();
+  const Vec2 point{target};
+  const Vec2 viewport = camera.ScreenToViewport(point);
+  const Vec2 screen = camera.ViewportToScreen(point);
+  const Vec3 fromScreen = camera.ScreenToWorld(point);
+  const Vec3 fromViewport = camera.ViewportToWorld(point);
+  spdlog::error("({:.2f}, {:.2f})", viewport.x, viewport.y);
+  spdlog::error("({:.2f}, {:.2f})", screen.x, screen.y);
+  spdlog::error("({:.2f}, {:.2f}, {:.2f})", fromScreen.x, fromScreen.y, fromScreen.z);
+  spdlog::error("({:.2f}, {:.2f}, {:.2f})", fromViewport.x, fromViewport.y, fromViewport.z);
+
+  Aim(Vec3(camera.WorldToViewport(node().Position()), 0), Vec3(camera.WorldToViewport(target), 0));
+  Play();
 }
 
 void ParticlesFollowTarget::Play() {

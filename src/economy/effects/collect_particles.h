@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 
 namespace tavik {
 
@@ -41,6 +42,7 @@ class ParticlesFollowTarget : public Component {
  public:
   static inline ParticlesFollowTarget* instance = nullptr;
 
+  Ref<Camera> effectcam;  ///< What `Test` converts with.
   Ref<Node> targetTransform;
   Ref<ParticleSystem> system;
 
@@ -53,7 +55,13 @@ class ParticlesFollowTarget : public Component {
   float GetDuration() const;
   float GetParticleMoveDuration() const;
 
+  /// A developer's look at the camera's conversions: logs the target's position through each, then streams
+  /// from its own viewport position to the target's.
+  void Test();
+
  private:
+  void Aim(Vec3 source, Vec3 target);
+
   bool steering_ = false;
   Vec3 sourcePosition_{0};
   Vec3 targetPosition_{0};

@@ -8,8 +8,8 @@
 #include "core/popups/popup_lite_message.h"
 #include "core/popups/popup_system.h"
 #include "core/utility/date_time_utility.h"
+#include "economy/shop/store_goods.h"
 #include "services/ads/advertisement_manager.h"
-#include "services/analytics/step_reports.h"
 #include "services/analytics/tracking_class.h"
 #include "services/purchases/iap_manager.h"
 
@@ -145,11 +145,7 @@ void PopupStaminaStore::ReceiveLife() {
 
 void PopupStaminaStore::BuyInfinityLife() {
   IAPManager::Instance().PurchaseButtonClick(IAPPackageId::infinityHeart, [](const Product&) {
-    PlayerData::current.stamina.AddInfinity(kUnlimitedSeconds);
-    SerializeEventHandler::SaveData();
-    GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
-    LogAnalyticsEvent("iap_stamina_infinyti", {{"status", "true"}});
-    ReportPurchase("PopupStaminaStore:", IAPPackageId::infinityHeart);
+    GrantStoreGoods(StoreGoodsOf(IAPPackageId::infinityHeart));
   });
 }
 

@@ -13,7 +13,6 @@ class PopupStaminaStore : public PopupBase {
  public:
   static constexpr int kRefillPrice = 5000;
   static constexpr int kRefillLives = 5;
-  static constexpr int kUnlimitedSeconds = 7200;
   static constexpr float kFadeTime = 0.1f;
   static constexpr float kPopInTime = 0.3f;
   static constexpr float kRestingScale = 0.95f;

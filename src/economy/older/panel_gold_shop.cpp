@@ -4,19 +4,13 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/audio/solitaire_audio_manager.h"
-#include "core/events/event_dispatcher.h"
 #include "core/panels/panel_manager.h"
-#include "core/player/player_data.h"
-#include "core/player/serialize_event_handler.h"
-#include "core/popups/popup_system.h"
 #include "core/store/data_manager.h"
 #include "economy/older/gold_shop_packs.h"
 #include "economy/older/older_offers.h"
-#include "economy/reward/popup_reward.h"
+#include "economy/shop/store_goods.h"
 #include "engine/assets/prefs.h"
 #include "engine/scene/world.h"
-#include "services/analytics/step_reports.h"
-#include "services/analytics/tracking_class.h"
 #include "services/host/system_notify.h"
 #include "services/host/system_porting.h"
 #include "services/purchases/iap_manager.h"
@@ -27,6 +21,7 @@ namespace {
 constexpr const char* kFirstGoKey = "IsFirstGoBought";
 constexpr const char* kBigGiftKey = "IsBigGiftBought";
 constexpr float kParticlesBack = 1;
+constexpr const char* kStepReport = "PanelGoldShop:";
 
 struct Squash {
   float x;
@@ -55,7 +50,7 @@ void PanelGoldShop::OnEnter() {
   if (piggybankPriceText) piggybankPriceText->SetText(store.GetLocalizedPrice(IAPPackageId::piggyBank));
   for (int pack = 0; pack < std::ssize(coinpackPriceText); ++pack) {
     if (coinpackPriceText[pack])
-      coinpackPriceText[pack]->SetText(store.GetLocalizedPrice(GoldShopPacks()[pack].product));
+      coinpackPriceText[pack]->SetText(store.GetLocalizedPrice(kGoldShopPacks[pack]));
   }
   ShowPiggyBank();
 }
@@ -83,57 +78,15 @@ Routine PanelGoldShop::Wobble(Ref<Node> target) {
 }
 
 void PanelGoldShop::BuyCoinPack(int pack) {
-  IAPManager::Instance().PurchaseButtonClick(GoldShopPacks().at(pack).product,
-                                             [pack](const Product&) { GrantPack(pack); });
-}
-
-void PanelGoldShop::GrantPack(int pack) {
-  const ShopPackGoods& goods = GoldShopPacks().at(pack);
-  bool undo = false;
-  for (const ShopPackGoods::Units units : goods.before) {
-    if (units.tool < 0) {
-      DataManager::ChangeUnDoCount(units.count, goods.position);
-      undo = true;
-    } else {
-      DataManager::ChangeToolCount(units.tool, units.count, goods.position);
-    }
-  }
-  PlayerData& player = PlayerData::current;
-  player.AddCoin(goods.coins, goods.position, "iap", true);
-  if (goods.livesAfter > 0) player.AddStamina(goods.livesAfter);
-  SerializeEventHandler::SaveData();
-
-  GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
-  GlobalEvents().NotifyEvent(GlobalEventId::ToolChange);
-  if (goods.livesAfter > 0) GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
-  if (undo) GlobalEvents().NotifyEvent(GlobalEventId::UndoChange);
-  LogAnalyticsEvent(goods.analyticsEvent);
-  ReportPurchase("PanelGoldShop:", goods.product);
+  const StoreGoods& goods = StoreGoodsOf(kGoldShopPacks.at(pack));
+  IAPManager::Instance().PurchaseButtonClick(
+      goods.product, [&goods](const Product&) { GrantStoreGoods(goods, {.stepReport = kStepReport}); });
 }
 
 void PanelGoldShop::BuyPiggyBank() {
-  IAPManager::Instance().PurchaseButtonClick(IAPPackageId::piggyBank,
-                                             [](const Product&) { GrantPiggyBank(); });
-}
-
-void PanelGoldShop::GrantPiggyBank() {
-  PlayerData::current.AddCoin(kPiggyBankCoins, "", "free", true);
-  SerializeEventHandler::SaveData();
-  const Ref<PopupReward> popup = PopupSystem::GetOpenBuilder()
-                                     .SetType(PopupType::PopupReward)
-                                     .SetCurrentPopupBehaviour(CurrentPopupBehaviour::Close)
-                                     .Open<PopupReward>();
-  const auto land = [] {
-    GlobalEvents().NotifyEvent(GlobalEventId::CoinAnimChange, CountUp{PlayerData::current.cointCount, 1000});
-  };
-  RewardItemController* tile = popup ? popup->Add(RewardType::CurrencyCoin, kPiggyBankCoins) : nullptr;
-  if (tile) {
-    tile->CompleteAction = land;
-    popup->Align(1.5f, 1.5f);
-  } else {
-    land();
-  }
-  ReportPurchase("PanelGoldShop:", IAPPackageId::piggyBank);
+  IAPManager::Instance().PurchaseButtonClick(IAPPackageId::piggyBank, [](const Product&) {
+    GrantStoreGoods(StoreGoodsOf(IAPPackageId::piggyBank), {.stepReport = kStepReport});
+  });
 }
 
 void PanelGoldShop::Buy(int index) {

@@ -17,7 +17,6 @@ namespace tavik {
 class PanelGoldShop : public PanelBase {
  public:
   static constexpr const char* nameforTracking = "PopupGoldShop";
-  static constexpr int kPiggyBankCoins = 10000;
   static constexpr int kPiggyFullLook = 30;  // coins from which the piggy bank's button changes its look
   static constexpr int kBigGifts = 5;
   static constexpr int kFirstBigGiftItem = 8;
@@ -52,10 +51,6 @@ class PanelGoldShop : public PanelBase {
   void Exit();
   /// Shows the host's offers as the preferences hold them.
   void ShowGoods();
-
-  /// The goods of a pack, granted in its purchase's success.
-  static void GrantPack(int pack);
-  static void GrantPiggyBank();
 
  private:
   Routine Wobble(Ref<Node> target);

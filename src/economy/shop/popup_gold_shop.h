@@ -18,9 +18,6 @@ class PopupGoldShop : public AnimatedPopup {
   void LoadLocalizePrice();
   /// `pack` is 0, 1 or 2. The store stays open for more.
   void BuyCoinPack(int pack);
-
-  /// The goods of a pack, granted in its purchase's success.
-  static void GrantPack(int pack);
 };
 
 }  // namespace tavik

@@ -1,9 +1,6 @@
 #include "economy/shop/popup_reduce_energy_cooldown.h"
 
-#include "core/player/player_data.h"
-#include "core/player/serialize_event_handler.h"
-#include "services/analytics/step_reports.h"
-#include "services/analytics/tracking_class.h"
+#include "economy/shop/store_goods.h"
 #include "services/purchases/iap_manager.h"
 
 namespace tavik {
@@ -17,12 +14,8 @@ void PopupReduceEnergyCooldown::Show() {
 void PopupReduceEnergyCooldown::Buy() {
   const Ref<PopupReduceEnergyCooldown> self = this;
   IAPManager::Instance().PurchaseButtonClick(IAPPackageId::reduceHeart, [self](const Product&) {
-    Stamina::StaminaFillDuration = Stamina::kReducedFillDuration;
-    PlayerData::current.tempData.buyStaminaCooldownReduce = true;
     if (self) self->CloseInternal();
-    LogAnalyticsEvent("reduce_stamina_cd", {{"status", "true"}});
-    ReportPurchase("PopupReduceEnergyCooldown:", IAPPackageId::reduceHeart);
-    SerializeEventHandler::SaveData();
+    GrantStoreGoods(StoreGoodsOf(IAPPackageId::reduceHeart));
   });
 }
 

@@ -9,9 +9,6 @@ namespace tavik {
 class PopupStaterPack : public AnimatedPopup {
  public:
   static constexpr const char* nameforTracking = "PopupStarterPack";
-  static constexpr int kUnlimitedSeconds = 86400;
-  static constexpr int kToolUnits = 5;
-  static constexpr int kTools[] = {0, 1, 3, 4, 5};
 
   Ref<Text> priceText;
 
@@ -20,10 +17,6 @@ class PopupStaterPack : public AnimatedPopup {
   void PurchaseClick();
   /// For the developers: the grant and the reward popup, without a purchase.
   void Test();
-
- private:
-  /// Grants the goods and shows them in the reward popup.
-  static void GrantAndShow();
 };
 
 }  // namespace tavik

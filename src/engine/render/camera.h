@@ -38,8 +38,13 @@ class Camera : public Component {
   /// The part of the world that it sees.
   Rect View() const;
 
+  // Screen points run over `kScreenSize` from the bottom left; viewport points over 0 to 1 on both axes.
   Vec3 ScreenToWorld(Vec2 screenPoint) const;
   Vec2 WorldToScreen(Vec3 worldPoint) const;
+  Vec2 ScreenToViewport(Vec2 screenPoint) const { return screenPoint / kScreenSize; }
+  Vec2 ViewportToScreen(Vec2 viewportPoint) const { return viewportPoint * kScreenSize; }
+  Vec3 ViewportToWorld(Vec2 viewportPoint) const { return ScreenToWorld(ViewportToScreen(viewportPoint)); }
+  Vec2 WorldToViewport(Vec3 worldPoint) const { return ScreenToViewport(WorldToScreen(worldPoint)); }
   float ScreenUnitsPerWorldUnit() const { return kScreenSize.y / (2 * halfHeight); }
 };
 

@@ -68,15 +68,24 @@ void ScrollSnapView::Select(int page) {
 
 void ScrollSnapView::GoToPage(int page, bool animate) {
   if (PageCount() == 0) return;
-  page = std::clamp(page, 0, PageCount() - 1);
   if (animate) {
-    target_ = page;
+    target_ = std::clamp(page, 0, PageCount() - 1);
     return;
   }
+  Select(Place(page));
+}
+
+void ScrollSnapView::SetStartingPage(int page) {
+  startingPage = page;
+  if (PageCount() > 0) current_ = Place(page);
+}
+
+int ScrollSnapView::Place(int page) {
+  page = std::clamp(page, 0, PageCount() - 1);
   target_.reset();
   StopMovement();
   PlaceContent(CornerFor(page));
-  Select(page);
+  return page;
 }
 
 void ScrollSnapView::Start() {

@@ -30,6 +30,10 @@ class ScrollSnapView : public ScrollView {
   /// Turns to the page; at once when `animate` is false.
   void GoToPage(int page, bool animate = true);
 
+  /// Makes the page the starting one and shows it at once, as the selection, without raising
+  /// `onSelectionPageChanged`: for an owner that tells its listeners itself.
+  void SetStartingPage(int page);
+
   void Start() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -41,6 +45,8 @@ class ScrollSnapView : public ScrollView {
   /// Where the content's corner lies when the page is in the middle.
   Vec2 CornerFor(int page) const;
   int NearestPage() const;
+  /// Puts the page in the middle at once; the clamped page.
+  int Place(int page);
   void Select(int page);
 
   std::optional<int> target_;

@@ -8,6 +8,7 @@
 #include "core/panels/panel_manager.h"
 #include "core/player/player_data.h"
 #include "core/store/data_manager.h"
+#include "economy/reward/video_request.h"
 #include "levelflow/level_exits.h"
 #include "levelflow/stores.h"
 #include "play/game_manager.h"
@@ -54,21 +55,28 @@ void LevelFail::OnOpen() {
 
 void LevelFail::GiveCards() {
   canClose = true;
+  GiveCardsToTheLevel();
+  CloseInternal();
+}
+
+void LevelFail::GiveCardsToTheLevel() {
   if (PanelManager::instance) PanelManager::instance->panelStack.clear();
   if (GameManager::instance) {
     GameManager::instance->canTouch = false;
     GameManager::instance->StartRoutine(BuyTool(kExtraCards));
   }
-  CloseInternal();
 }
 
 void LevelFail::Buy() {
+  if (!video) return;
   const Ref<LevelFail> self = this;
-  AdvertisementManager::Instance().ShowRewardedVideo(
-      [self] {
-        if (self) self->GiveCards();
-      },
-      {}, "buy_tool_levelFail");
+  video->Ask("buy_tool_levelFail",
+             [self] {
+               if (self) return self->GiveCards();
+               // The popup has gone meanwhile: the cards go to the level, while it is still being played.
+               if (GameManager::instance && !GameManager::instance->isGameOver) GiveCardsToTheLevel();
+             },
+             {});
 }
 
 void LevelFail::BuyWithCoin() {

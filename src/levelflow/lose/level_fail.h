@@ -7,6 +7,8 @@
 
 namespace tavik {
 
+class VideoRequest;
+
 /// The out-of-moves popup: seven more hand cards for a video or for coins, a stored extra-cards tool to
 /// use, or quit. Only its own buttons close it.
 class LevelFail : public AnimatedPopup {
@@ -21,6 +23,7 @@ class LevelFail : public AnimatedPopup {
   Ref<Text> buytoolDes;
   Ref<Text> usetoolDes;
   std::string nameforTracking = "LevelFail";
+  Ref<VideoRequest> video;
 
   /// Runs again when the coin store that it opened closes.
   void Show() override;
@@ -38,6 +41,7 @@ class LevelFail : public AnimatedPopup {
 
  private:
   void GiveCards();
+  static void GiveCardsToTheLevel();
 };
 
 }  // namespace tavik

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
+#include "core/events/event_dispatcher.h"
 #include "core/player/player_data.h"
 #include "core/player/serialize_event_handler.h"
 #include "core/popups/popup_system.h"
@@ -13,6 +14,7 @@
 #include "core/store/data_manager.h"
 #include "economy/events/star_chest_event.h"
 #include "economy/events/x2_event.h"
+#include "economy/reward/video_request.h"
 #include "engine/base/random.h"
 #include "levelflow/level_exits.h"
 #include "play/game_manager.h"
@@ -71,7 +73,7 @@ void UIPopupLevelCompleted::Show() {
   PopIn();
 
   flowerCoinText->SetText(std::to_string(PlayerData::current.flowerCount));
-  coinText->SetText(std::to_string(PlayerData::current.cointCount - coinsPaid_));
+  coinText->SetText(std::to_string(PlayerData::current.cointCount - *coinsPaid_));
 
   const int goal = GetCurrentThemeProcess();
   if (goal > 0) {
@@ -205,23 +207,29 @@ void UIPopupLevelCompleted::StarChestClaim() {
 }
 
 void UIPopupLevelCompleted::BonusClick() {
-  if (watchadsSuccess) return;
+  if (watchadsSuccess || !video) return;
   const Ref<UIPopupLevelCompleted> self = this;
-  AdvertisementManager::Instance().ShowRewardedVideo(
-      [self] {
-        if (!self || self->watchadsSuccess) return;
-        UIPopupLevelCompleted& popup = *self;
-        CompleteTweens(*popup.coinBonusText);
-        popup.watchadsSuccess = true;
-        const int base = CoinReward(popup.StarsWon(), X2Event::MultiplierValue());
-        popup.coinBonusVal = static_cast<int>(popup.multiBonus * static_cast<float>(base));
-        popup.CountCoinsUp(base, popup.coinBonusVal, kBonusCountTime, 0);
-        popup.bonusBtn->SetActive(false);
-        popup.Invoke(kBonusCountTime + kContinueAfterBonus, [self] {
-          if (self) self->ContinueClick();
-        });
-      },
-      {}, "Bonus_coin_game_end");
+  const int base = CoinReward(StarsWon(), X2Event::MultiplierValue());
+  const int bonus = static_cast<int>(multiBonus * static_cast<float>(base));
+  video->Ask("Bonus_coin_game_end",
+             [self, base, bonus, paid = coinsPaid_] {
+               if (!self) {  // the popup has gone meanwhile, and has paid the coins of the stars
+                 PayUpTo(*paid, bonus);
+                 GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, PlayerData::current.cointCount);
+                 return SerializeEventHandler::SaveData();
+               }
+               if (self->watchadsSuccess) return;
+               UIPopupLevelCompleted& popup = *self;
+               CompleteTweens(*popup.coinBonusText);
+               popup.watchadsSuccess = true;
+               popup.coinBonusVal = bonus;
+               popup.CountCoinsUp(base, popup.coinBonusVal, kBonusCountTime, 0);
+               popup.bonusBtn->SetActive(false);
+               popup.Invoke(kBonusCountTime + kContinueAfterBonus, [self] {
+                 if (self) self->ContinueClick();
+               });
+             },
+             {});
 }
 
 void UIPopupLevelCompleted::ContinueClick() {
@@ -275,7 +283,7 @@ Routine UIPopupLevelCompleted::FlyFlower() {
 Routine UIPopupLevelCompleted::FlyCoins() {
   co_await Fly(coinTransform, coinControlTransform, coinTargetTransform);
   coinTransform->SetActive(false);
-  const int before = PlayerData::current.cointCount - coinsPaid_;
+  const int before = PlayerData::current.cointCount - *coinsPaid_;
   auto counted = std::make_shared<int>(0);
   TweenValue(
       *coinText, [counted] { return *counted; }, [counted](int value) { *counted = value; }, coinBonusVal,
@@ -293,9 +301,13 @@ void UIPopupLevelCompleted::PayFlower() {
 }
 
 void UIPopupLevelCompleted::PayCoins() {
-  const int owed = coinBonusVal - coinsPaid_;
+  PayUpTo(*coinsPaid_, coinBonusVal);
+}
+
+void UIPopupLevelCompleted::PayUpTo(int& paid, int total) {
+  const int owed = total - paid;
   if (owed <= 0) return;
-  coinsPaid_ = coinBonusVal;
+  paid = total;
   PlayerData::current.AddCoin(owed, "LevelComplete", "free", true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "core/popups/popup_animation.h"
 #include "engine/tween/ease.h"
@@ -9,6 +10,8 @@
 #include "levelflow/win/win_reward.h"
 
 namespace tavik {
+
+class VideoRequest;
 
 /// The win popup. It records the win as it first shows, pays one flower and the coins of the stars (more
 /// for a video), and leads on to the next level's pre-level popup, or home.
@@ -38,6 +41,7 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   Ref<Text> multiBonusText;
   bool watchadsSuccess = false;
   bool continueClick = false;
+  Ref<VideoRequest> video;
   Easing eases = Ease::InOutQuad;
 
   /// The stars and the score of the level, for the eye.
@@ -94,10 +98,13 @@ class UIPopupLevelCompleted : public AnimatedPopup {
   void PayFlower();
   void PayCoins();
   void PayWhatIsOwed();
+  /// Pays what of `total` coins `paid` lacks, and counts it paid.
+  static void PayUpTo(int& paid, int total);
   void ShowChestCount();
 
   bool flowerPaid_ = false;
-  int coinsPaid_ = 0;
+  /// Shared with a video under way, which may end after this popup has gone.
+  std::shared_ptr<int> coinsPaid_ = std::make_shared<int>(0);
   int shownCoinBonus_ = 0;
 };
 

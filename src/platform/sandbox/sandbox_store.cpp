@@ -79,8 +79,16 @@ void SandboxStore::Purchase(const std::string& id) {
   context_.Present(TestPurchaseSheet(product->title, product->localizedPrice, pay, cancel));
 }
 
+void SandboxStore::ConfirmPendingPurchase(const std::string& id) {
+  if (unfinished_.contains(id)) Finish(id);
+}
+
 void SandboxStore::Deliver(const std::string& id) {
   if (!listener || listener->ProcessPurchase(*FindProduct(id)) == PurchaseResult::Pending) return;
+  Finish(id);
+}
+
+void SandboxStore::Finish(const std::string& id) {
   context_.Record("store", "finish", {{"product", id}});
   unfinished_.erase(id);
   SaveUnfinished();

@@ -19,9 +19,11 @@ class SandboxStore : public Store {
   void Initialize(const std::vector<ProductDefinition>& products) override;
   const Product* FindProduct(const std::string& id) const override;
   void Purchase(const std::string& id) override;
+  void ConfirmPendingPurchase(const std::string& id) override;
 
  private:
   void Deliver(const std::string& id);
+  void Finish(const std::string& id);
   void Fail(const std::string& id, PurchaseFailure reason);
   void SaveUnfinished();
 

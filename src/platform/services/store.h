@@ -49,6 +49,8 @@ class Store {
   virtual void Initialize(const std::vector<ProductDefinition>& products) = 0;
   virtual const Product* FindProduct(const std::string& id) const = 0;
   virtual void Purchase(const std::string& id) = 0;
+  /// Finishes a purchase that was left `Pending`, once its goods have been given.
+  virtual void ConfirmPendingPurchase(const std::string& id) = 0;
 };
 
 }  // namespace tavik

@@ -6,6 +6,7 @@
 #include "economy/older/gold_shop_packs.h"
 #include "economy/older/offer_texts.h"
 #include "economy/older/panel_gold_shop.h"
+#include "economy/shop/store_goods.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/economy/economy_kit.h"
 #include "scenes/levelflow/older_panel_kit.h"
@@ -27,15 +28,14 @@ std::string Amount(int coins) {
 }
 
 /// What a pack gives besides its coins, in each language.
-LanguageTexts PackExtras(const ShopPackGoods& goods) {
+LanguageTexts PackExtras(const StoreGoods& goods) {
   LanguageTexts extras;
   for (int language = 0; language < kLanguageCount; ++language) {
     std::string& extra = extras[language];
-    extra = goods.before.size() > 1
+    extra = goods.tools.size() > 1
                 ? OfferTexts::kAllBoostersTwice[language]
-                : fmt::format(fmt::runtime(OfferTexts::kBoosters[language]), goods.before[0].count);
-    if (goods.livesAfter > 0)
-      extra += fmt::format(fmt::runtime(OfferTexts::kAndLives[language]), goods.livesAfter);
+                : fmt::format(fmt::runtime(OfferTexts::kBoosters[language]), goods.tools.at(0).count);
+    if (goods.lives > 0) extra += fmt::format(fmt::runtime(OfferTexts::kAndLives[language]), goods.lives);
   }
   return extras;
 }
@@ -96,7 +96,7 @@ void AddBigGift(Node& window, PanelGoldShop& shop, float y) {
 }
 
 void AddCoinPack(Node& window, PanelGoldShop& shop, int pack, float y) {
-  const ShopPackGoods& goods = GoldShopPacks()[pack];
+  const StoreGoods& goods = StoreGoodsOf(kGoldShopPacks[pack]);
   Node& row = AddRow(window, fmt::format("Pack{}", pack + 1), pack == 4 ? "shop/row_gold" : "shop/row", y);
   const int pile = std::min(3, 1 + pack / 2);
   Kit::AddImage(row, "Coins", fmt::format("shop/coins_{}", pile), {-230, 2}, {120, 92}).preserveAspect = true;

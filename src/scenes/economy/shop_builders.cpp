@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "economy/reward/reward_type.h"
 #include "economy/shop/coin_packs.h"
 #include "economy/shop/popup_gold_shop.h"
 #include "economy/shop/popup_reduce_energy_cooldown.h"
 #include "economy/shop/popup_stater_pack.h"
+#include "economy/shop/store_goods.h"
 #include "scenes/economy/economy_builders.h"
 #include "scenes/economy/economy_kit.h"
 
@@ -17,7 +19,8 @@ std::string Thousands(int value) {
 }
 
 void AddPackRow(Node& window, PopupGoldShop& store, int pack, float y) {
-  const CoinPack& goods = kCoinStorePacks[pack];
+  const StoreGoods& goods = StoreGoodsOf(kCoinStorePacks[pack]);
+  const StoreGoods::Units bonusTool = goods.tools.at(0);
   const char* look = pack == 2 ? "shop/row_gold" : "shop/row";
   Node& row = Kit::AddImage(window, fmt::format("Pack{}", pack + 1), look, {0, y}, {560, 172}).node();
   Kit::AddImage(row, "Coins", fmt::format("shop/coins_{}", pack + 1), {-190, 4}, {160, 124}).preserveAspect =
@@ -25,9 +28,9 @@ void AddPackRow(Node& window, PopupGoldShop& store, int pack, float y) {
   Kit::AddHeading(row, "Amount", Thousands(goods.coins), {-10, 28}, {200, 56}, 46, Kit::Tone::Orange);
 
   Node& bonus =
-      Kit::AddImage(row, "Tool", fmt::format("ui/tool_{}", goods.tool), {-50, -40}, {64, 64}).node();
+      Kit::AddImage(row, "Tool", fmt::format("ui/tool_{}", bonusTool.tool), {-50, -40}, {64, 64}).node();
   bonus.Get<Image>()->preserveAspect = true;
-  Kit::AddBadge(bonus, fmt::format("x{}", goods.toolUnits), {28, -22});
+  Kit::AddBadge(bonus, fmt::format("x{}", bonusTool.count), {28, -22});
   Kit::AddLabel(row, "Extra", "bonus", {40, -42}, {110, 40}, 26);
 
   Button* buy = nullptr;
@@ -60,20 +63,23 @@ void BuildStarterPack(Node& node) {
   Kit::AddImage(window.node, "Chest", "shop/chest", {0, 190}, {230, 210}).preserveAspect = true;
   EconomyKit::AddTag(window.node, "Once only", {170, 262}, 10);
 
+  const StoreGoods& starter = StoreGoodsOf(IAPPackageId::starterPack);
   Node& goods = Kit::AddImage(window.node, "Goods", "ui/inset", {0, -50}, {560, 250}).node();
   Node& lives = Kit::AddImage(goods, "Lives", "ui/heart_infinite", {-200, 40}, {96, 96}).node();
   lives.Get<Image>()->preserveAspect = true;
-  Kit::AddHeading(goods, "LivesTime", "24h", {-200, -42}, {120, 46}, 38, Kit::Tone::Rose);
+  Kit::AddHeading(goods, "LivesTime",
+                  RewardCountText(RewardType::CurrencyStaminaInf, starter.unlimitedSeconds), {-200, -42},
+                  {120, 46}, 38, Kit::Tone::Rose);
   Kit::AddLabel(goods, "LivesText", "unlimited lives", {-200, -82}, {170, 36}, 22);
   int slot = 0;
-  for (const int tool : PopupStaterPack::kTools) {
+  for (const auto [tool, units] : starter.tools) {
     const Vec2 at = {-60.0f + 95 * static_cast<float>(slot % 3), slot < 3 ? 52.0f : -52.0f};
     const Vec2 place = slot < 3 ? at : Vec2{at.x + 48, at.y};
     Node& icon =
         Kit::AddImage(goods, fmt::format("Tool{}", tool), fmt::format("ui/tool_{}", tool), place, {78, 78})
             .node();
     icon.Get<Image>()->preserveAspect = true;
-    Kit::AddBadge(icon, fmt::format("x{}", PopupStaterPack::kToolUnits), {30, -28});
+    Kit::AddBadge(icon, fmt::format("x{}", units), {30, -28});
     ++slot;
   }
 

@@ -4,6 +4,7 @@
 #include "decor/collection/collection_view.h"
 #include "decor/collection/theme_tab_page.h"
 #include "decor/music/sound_tab_page.h"
+#include "economy/reward/video_request.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "scenes/home/home_story_builders.h"
@@ -55,6 +56,7 @@ Node& AddLockLayer(Node& lock, const std::string& name, const std::string& icon,
 void BuildThemeCell(Node& node) {
   node.SetSize(kThemeCell);
   auto& cell = node.Add<CollectionPageElement>();
+  cell.video = node.Add<VideoRequest>();
   Image& frame = Kit::AddImage(node, "Frame", "ui/tile", {}, kThemeCell);
   frame.node().Add<Button>().onClick.Connect(&cell, [&cell] { cell.SellectTheme(); });
   cell.themeImgage = Kit::AddImage(frame.node(), "Picture", "themes/theme_0_mini", {0, 30}, {150, 160});
@@ -87,6 +89,7 @@ void BuildThemeCell(Node& node) {
 void BuildSkinTile(Node& node) {
   node.SetSize(kSkinCell);
   auto& tile = node.Add<SkinCardElement>();
+  tile.video = node.Add<VideoRequest>();
   Image& frame = Kit::AddImage(node, "Frame", "ui/tile", {}, kSkinCell);
   frame.node().Add<Button>().onClick.Connect(&tile, [&tile] { tile.SetSelect(); });
   tile.cardSkin = Kit::AddImage(frame.node(), "Back", "cards/back_0", {0, 10}, {130, 190});

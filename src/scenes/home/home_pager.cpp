@@ -2,6 +2,7 @@
 
 #include "decor/rooms/popup_reward_new_room.h"
 #include "decor/rooms/room_scroll_page_view.h"
+#include "economy/reward/video_request.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -11,8 +12,10 @@
 namespace tavik {
 namespace {
 
-constexpr float kPageSpacing = 440;
-constexpr Vec2 kPageSize{340, 340};
+// Close enough that the next room's page stands half on the screen beside the one in the middle, where a
+// tap, and the tutorial's hand, can reach it.
+constexpr float kPageSpacing = 310;
+constexpr Vec2 kPageSize{290, 290};
 constexpr float kRowHeight = 420;
 
 Node& BuildPage(Node& parent) {
@@ -35,7 +38,7 @@ Node& BuildPage(Node& parent) {
   page.boderImage->material = locked;
   page.lockImg = Kit::AddImage(face, "Lock", "ui/lock", {0, 0}, {120, 120}).node();
 
-  Node& count = Kit::AddImage(face, "Progress", "ui/pill", {0, -170}, {170, 58}).node();
+  Node& count = Kit::AddImage(face, "Progress", "ui/pill", {0, -kPageSize.y / 2}, {170, 58}).node();
   page.unlockCountText = Kit::AddLabel(count, "Count", "", {0, 3}, {140, 44}, 30);
   count.SetActive(false);
   return holder;
@@ -83,6 +86,7 @@ RoomScrollPageView& BuildRoomPager(Node& canvas) {
 void BuildNewRoomGift(Node& node) {
   node.Add<CanvasGroup>();
   auto& popup = node.Add<PopupRewardNewRoom>();
+  popup.video = node.Add<VideoRequest>();
   const Kit::Window window = Kit::AddWindow(node, "A new room!", {620, 640});
 
   Kit::AddImage(window.node, "Gift", "ui/gift", {0, 110}, {170, 170}).preserveAspect = true;

@@ -1,3 +1,4 @@
+#include "economy/reward/video_request.h"
 #include "levelflow/lose/level_fail.h"
 #include "levelflow/lose/level_fail_force_quit.h"
 #include "levelflow/menu/popup_menu.h"
@@ -38,6 +39,7 @@ void AddSwitch(Node& window, const std::string& name, const std::string& glyph, 
 void BuildOutOfMovesPopup(Node& node) {
   node.Add<CanvasGroup>();
   auto& popup = node.Add<LevelFail>();
+  popup.video = node.Add<VideoRequest>();
   const Kit::Window window = Kit::AddWindow(node, "Out of Moves", {620, 720}, {0, 80});
 
   Node& picture = Kit::AddImage(window.node, "Cards", "ui/tool_2", {0, 190}, {170, 170}).node();

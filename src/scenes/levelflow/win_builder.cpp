@@ -1,3 +1,4 @@
+#include "economy/reward/video_request.h"
 #include "levelflow/win/ui_popup_level_completed.h"
 #include "scenes/levelflow/booster_slot.h"
 #include "scenes/levelflow/level_flow_builders.h"
@@ -98,6 +99,7 @@ void AddButtons(Node& window, UIPopupLevelCompleted& popup) {
 void BuildWinPopup(Node& node) {
   node.Add<CanvasGroup>();
   auto& popup = node.Add<UIPopupLevelCompleted>();
+  popup.video = node.Add<VideoRequest>();
   popup.curve = Curve{{0, 0, 0}, {0.7f, 1.12f, 0}, {1, 1, 0}};
   const Kit::Window window = Kit::AddWindow(node, "Level Complete", {640, 840}, {0, 40});
 

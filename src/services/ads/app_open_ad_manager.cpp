@@ -44,7 +44,7 @@ void AppOpenAdManager::ShowAfterReturnHome() {
   const int every = RemoteConfig::random_show_openAd_after_wingame;
   if (!ads.isBackHome_WhenGamePlay || (every == 0 ? returns : returns % every) != 0) return;
 
-  spdlog::info("Show open ad After win game");
+  spdlog::error("Show open ad After win game");
   ShowAppOpenAd("Show_OpenAd_After_WinGame");
   ads.random_show_openAd_after_wingame = 0;
   ads.isBackHome_WhenGamePlay = false;

@@ -3,8 +3,12 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "core/player/serialize_event_handler.h"
+#include "economy/shop/store_goods.h"
 #include "engine/assets/settings.h"
 #include "platform/services/services.h"
 #include "services/analytics/tracking_class.h"
@@ -91,20 +95,51 @@ void IAPManager::OnInitializeFailed(StoreFailure reason) {
 }
 
 PurchaseResult IAPManager::ProcessPurchase(const Product& product) {
-  if (!m_PurchaseInProgress || product.id != awaitedProduct_) return PurchaseResult::Pending;
+  if (!m_PurchaseInProgress || product.id != awaitedProduct_) {
+    if (!FindStoreGoods(product.id)) return PurchaseResult::Pending;
+    // Until the home has shown a room the player file is not written: the purchase waits in the store till
+    // then, so that a second stop loses nothing.
+    if (!Model::Instance().CanSave()) {
+      if (std::ranges::find(unfinished_, product.id, &Product::id) == unfinished_.end()) {
+        unfinished_.push_back(product);
+      }
+      return PurchaseResult::Pending;
+    }
+    GrantUnfinished(product);
+    return PurchaseResult::Complete;
+  }
   m_PurchaseInProgress = false;
   if (!SucessEvent) return PurchaseResult::Pending;
 
+  std::erase_if(unfinished_, [&product](const Product& held) { return held.id == product.id; });
   std::exchange(SucessEvent, {})(product);
+  RecordSuccess(product);
+  return PurchaseResult::Complete;
+}
+
+void IAPManager::Update() {
+  if (unfinished_.empty() || !m_Controller || !Model::Instance().CanSave()) return;
+  for (const Product& product : std::exchange(unfinished_, {})) {
+    GrantUnfinished(product);
+    m_Controller->ConfirmPendingPurchase(product.id);
+  }
+}
+
+void IAPManager::GrantUnfinished(const Product& product) {
+  spdlog::info("The purchase of {} was paid for before the game last closed: its goods are given now",
+               product.id);
+  GrantStoreGoods(StoreGoodsOf(product.id), {.asReward = true, .title = product.title});
+  RecordSuccess(product);
+}
+
+void IAPManager::RecordSuccess(const Product& product) {
   try {
     TrackingClass::IapTracking(lastPositionClick, product.id, "succeed");
     PlayerData::current.tempData.spentIAP += static_cast<float>(product.localizedPrice);
   } catch (const std::exception& error) {
     LogAnalyticsEvent("IAP RESULT", {{"error", error.what()}});
   }
-
   SerializeEventHandler::SaveData();
-  return PurchaseResult::Complete;
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/utility/singleton.h"
 #include "platform/services/store.h"
@@ -43,7 +44,12 @@ class IAPManager : public PersistentSingleton<IAPManager>, public StoreListener 
   void OnInitializeFailed(StoreFailure reason) override;
   void OnInitializeFailed(StoreFailure /*reason*/, const std::string& /*message*/) {}
 
-  /// A product that nobody is waiting for stays pending, until it is next asked for.
+  /// Gives the goods of a purchase that was paid for in a run that ended before they were given, once the
+  /// player file can keep them.
+  void Update() override;
+
+  /// A product that nobody is waiting for was paid for in an earlier run: its goods are given from the
+  /// store's table, once, and then it is finished.
   PurchaseResult ProcessPurchase(const Product& product) override;
   void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
   void OnDeferred(const Product& product) override;
@@ -55,6 +61,13 @@ class IAPManager : public PersistentSingleton<IAPManager>, public StoreListener 
   Failure FailEvent;
   std::string lastPositionClick;
   std::string awaitedProduct_;
+
+  /// Reports a purchase whose goods have been given, and saves.
+  void RecordSuccess(const Product& product);
+  void GrantUnfinished(const Product& product);
+
+  /// Paid for in an earlier run, and held until the player file can be saved.
+  std::vector<Product> unfinished_;
 };
 
 }  // namespace tavik

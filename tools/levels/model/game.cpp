@@ -49,6 +49,7 @@ Game::Game(const Board& board, const Deal& deal, Dice* luck)
     AddHandCard(*value == kFixedJoker ? kJoker : *value);
   }
   DrawCard(0);
+  turning_ = false;  // No check follows the first draw.
 }
 
 bool Game::Allows(Move move) const {
@@ -66,6 +67,7 @@ bool Game::Allows(Move move) const {
 }
 
 void Game::Play(Move move) {
+  turning_ = false;
   switch (move.type) {
     case Move::Table:
       return Has(bandaged_, move.card) ? Unwrap(move.card) : Take(move.card);
@@ -85,23 +87,27 @@ Verdict Game::Judge() const {
   } else if (Count(table_) < board_->targetCombo - combo_) {
     return Verdict::Lost;
   }
-  const bool canMove = handCount_ > 0 || bossCount_ > 0 || Playable() || (hasSaved_ && Playable(saved_));
+  // Right after a draw the up-down cards still count with the values of before it: each takes its new one
+  // as its face has faded out.
+  const int draws = turning_ ? draws_ - 1 : draws_;
+  const bool canMove =
+      handCount_ > 0 || bossCount_ > 0 || Playable(waste_, draws) || (hasSaved_ && Playable(saved_, draws));
   return canMove ? Verdict::Playing : Verdict::OutOfMoves;
 }
 
-CardSet Game::Playable(int waste) const {
+CardSet Game::Playable(int waste, int draws) const {
   CardSet playable = 0;
   for (int card : Each(uncovered_)) {
-    if (Matches(ValueOf(card), waste) && !IsHeld(card)) playable |= Only(card);
+    if (Matches(ValueAfter(card, draws), waste) && !IsHeld(card)) playable |= Only(card);
   }
   return playable;
 }
 
-int Game::ValueOf(int card) const {
+int Game::ValueAfter(int card, int draws) const {
   const int dealt = deal_->table[card];
   if (dealt == kFixedJoker) return kJoker;
   const int drift = board_->kinds[card].drift;
-  return drift == 0 ? dealt : (dealt + (drift + kRanks) * draws_) % kRanks;
+  return drift == 0 ? dealt : (dealt + (drift + kRanks) * draws) % kRanks;
 }
 
 int Game::FinalScore() const {
@@ -169,6 +175,7 @@ void Game::DrawCard(int combo) {
   waste_ = top;
   SetCombo(combo);
   ++draws_;
+  turning_ = true;
   kelp_ = std::min(kelp_ + 1, board_->kelpMax);
 }
 

@@ -46,10 +46,10 @@ class Game {
   Verdict Judge() const;
 
   // The table cards that a tap would take, or unwrap, with that value on the waste.
-  CardSet Playable(int waste) const;
+  CardSet Playable(int waste) const { return Playable(waste, draws_); }
   CardSet Playable() const { return Playable(waste_); }
 
-  int ValueOf(int card) const;
+  int ValueOf(int card) const { return ValueAfter(card, draws_); }
 
   // The score with the end-of-level collection added.
   int FinalScore() const;
@@ -73,6 +73,8 @@ class Game {
  private:
   static constexpr int kHandCapacity = 64;
 
+  CardSet Playable(int waste, int draws) const;
+  int ValueAfter(int card, int draws) const;
   bool IsHeld(int card) const;
   int PointsFor(int card) const;
   void Take(int card);
@@ -94,6 +96,7 @@ class Game {
   int bossCount_;
   int kelp_;
   int draws_ = 0;
+  bool turning_ = false;  // The last tap drew, and the up-down cards' new values do not count yet.
   int waste_ = kUnknown;
   int saved_ = kUnknown;
   bool hasSaved_ = false;

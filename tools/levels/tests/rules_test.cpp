@@ -112,6 +112,20 @@ TEST(LevelRules, ALevelIsLostByBlueCardsTheComboOrLackOfMoves) {
   EXPECT_EQ(stuck.game.Judge(), Verdict::OutOfMoves);
 }
 
+// The checks right after a draw see the up-down cards' values of before it, as their faces still fade.
+TEST(LevelRules, TheChecksRightAfterADrawSeeTheOldUpDownValues) {
+  // An up-down card that is 6 after the first draw and 7 after the second, and a gold card that fits neither.
+  Table turning(Row({53, 3}, {{0, 8}, {5, 11}}));
+  turning.Play(kDraw);
+  EXPECT_EQ(turning.game.Playable(), Only(0));
+  EXPECT_EQ(turning.game.Judge(), Verdict::OutOfMoves);
+
+  Table fitting(Row({53, 3}, {{0, 5}, {5, 11}}));  // its 6 fits the 5 drawn until it has turned to 7
+  fitting.Play(kDraw);
+  EXPECT_EQ(fitting.game.Playable(), CardSet{0});
+  EXPECT_EQ(fitting.game.Judge(), Verdict::Playing);
+}
+
 TEST(LevelRules, AComboOfTwentyBringsACardThatFits) {
   Deal deal{{12, 5}};
   for (int card = 0; card < 21; ++card) deal.table.push_back(card % kRanks);
