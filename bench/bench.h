@@ -12,6 +12,9 @@ namespace tavik::bench {
 /// The whole game on the simulated device, in a data folder of its own, drawn on software GL.
 class Game {
  public:
+  /// How the games made from now on draw: what changed, as the game does, or every frame whole, to compare.
+  static inline Renderer::Redraw redraw = Renderer::Redraw::Changes;
+
   Game();
   ~Game();
 
@@ -22,8 +25,8 @@ class Game {
 
   /// Runs a frame of simulated time and draws it.
   void Frame();
-  /// Builds the batches of what the world shows now and hands them to GL.
-  void Submit() { renderer_.Draw(); }
+  /// Builds the batches of what the world shows now and hands them to GL. Answers whether it drew.
+  bool Submit() { return renderer_.Draw().has_value(); }
   /// Waits for GL to finish the picture.
   void Finish();
   void Draw() {

@@ -1,6 +1,8 @@
 // Runs the benchmarks of the game on the simulated device and software GL. See docs/performance.md.
 //
-//     tavik-bench [frames|busiest [frames]|home [frames]|opening|levels|memory [levels]]...
+//     tavik-bench [whole] [frames|busiest [frames]|home [frames]|opening|levels|memory [levels]]...
+//
+// After `whole`, the games draw every frame whole, as a measure to compare with.
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -21,7 +23,7 @@ Game::Game()
     : folder_(std::filesystem::temp_directory_path() / fmt::format("tavik-bench-{}", std::random_device()())),
       driver_(std::make_unique<Driver>(SimulationOptions{.data = folder_})),
       window_(driver_->platform.window),
-      renderer_(window_) {}
+      renderer_(window_, redraw) {}
 
 Game::~Game() {
   driver_.reset();
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   if (parts.empty()) parts = {"frames", "levels", "memory"};
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
+    if (part == "whole") tavik::bench::Game::redraw = tavik::Renderer::Redraw::Whole;
     if (part == "frames") tavik::bench::BenchFrames();
     if (part == "busiest") tavik::bench::BenchBusiestFrames(CountAfter(parts, index, kBusiestFrames));
     if (part == "home") tavik::bench::BenchHomeFrames(CountAfter(parts, index, kHomeFrames));

@@ -25,6 +25,7 @@ struct FrameFigures {
   Sample stepBatchAndGl;
   Sample frame;  // and waiting for software GL to finish the picture
   int mostDrawCalls = 0;
+  int drawn = 0;  // frames that showed something new
 };
 
 void Press(Driver& driver, WindowEvent::Type type, std::optional<Vec2> point) {
@@ -42,7 +43,7 @@ FrameFigures Measure(Game& game, const std::function<std::optional<Vec2>()>& tap
     const auto start = Clock::now();
     driver.RunFrames(1);
     figures.step.values.push_back(MillisecondsSince(start));
-    game.Submit();
+    if (game.Submit()) ++figures.drawn;
     const double submitted = MillisecondsSince(start);
     const double gl = game.TakeGlMilliseconds();
     figures.stepAndBatch.values.push_back(submitted - gl);
@@ -55,7 +56,8 @@ FrameFigures Measure(Game& game, const std::function<std::optional<Vec2>()>& tap
   return figures;
 }
 
-void Print(const std::string& where, const FrameFigures& figures) {
+void Print(std::string where, const FrameFigures& figures) {
+  if (Game::redraw == Renderer::Redraw::Whole) where += ", drawn whole";
   Report(where + ": step and batches, 99th percentile", figures.stepAndBatch.Percentile(0.99), "ms",
          kStepAndBatchBound);
   Report(where + ": step and batches, median", figures.stepAndBatch.Median(), "ms", kStepAndBatchBound);
@@ -68,6 +70,7 @@ void Print(const std::string& where, const FrameFigures& figures) {
   Report(where + ": whole frame on software GL, 99th pct", figures.frame.Percentile(0.99), "ms", kFrameBound);
   Report(where + ": frames a second on software GL", 1000 / figures.frame.Mean(), "fps", 60, false);
   Report(where + ": draw calls, most in a frame", figures.mostDrawCalls, "", kDrawCallBound);
+  Note(where + ": frames drawn, of " + std::to_string(figures.step.values.size()), figures.drawn, "");
 }
 
 std::optional<Vec2> HandPile(Driver& driver) {

@@ -28,9 +28,24 @@ class TimedWindow::TimedGpu : public Gpu {
     gpu_.Draw(pass, vertices, batches);
   }
 
+  std::unique_ptr<GpuTexture> CreateCanvas(PixelSize size) override {
+    const Timing timing(*this);
+    return gpu_.CreateCanvas(size);
+  }
+
   Picture ReadPixels(const GpuTexture& target) override {
     const Timing timing(*this);
     return gpu_.ReadPixels(target);
+  }
+
+  void ShowCanvas(const GpuTexture& canvas, PixelRect area) override {
+    const Timing timing(*this);
+    gpu_.ShowCanvas(canvas, area);
+  }
+
+  Picture ReadWindow(PixelSize size) override {
+    const Timing timing(*this);
+    return gpu_.ReadWindow(size);
   }
 
   double TakeMilliseconds() { return std::exchange(milliseconds_, 0); }

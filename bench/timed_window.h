@@ -21,6 +21,9 @@ class TimedWindow : public Window {
   void SetTextInput(bool enabled) override { window_.SetTextInput(enabled); }
   Gpu& GetGpu() override;
   void Present() override { window_.Present(); }
+  void PresentArea(PixelRect area) override { window_.PresentArea(area); }
+  bool KeepsPicture() const override { return window_.KeepsPicture(); }
+  bool TakePictureLost() override { return window_.TakePictureLost(); }
 
   /// The milliseconds spent in GL since the last time this was asked.
   double TakeGlMilliseconds();

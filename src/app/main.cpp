@@ -19,19 +19,21 @@ constexpr const char* kTitle = "Tavik Solitaire";
 constexpr PixelSize kWindowSize{720, 1280};
 constexpr double kPausedFrameSeconds = 0.1;
 
-void RunFrames(Engine& engine) {
+void RunFrames(Engine& engine, Renderer::Redraw redraw) {
   const Clock& clock = *CurrentPlatform().clock;
   Window& window = *CurrentPlatform().window;
-  Renderer renderer(window);
+  Renderer renderer(window, redraw);
 
   double previous = clock.Uptime();
   double due = previous;
   while (!engine.HasQuit()) {
     const double now = clock.Uptime();
     engine.Step(static_cast<float>(now - std::exchange(previous, now)));
+    // A frame that shows nothing new is neither drawn nor presented, and one that changes a part shows that.
     if (!engine.IsPaused()) {
-      renderer.Draw();
-      window.Present();
+      if (const std::optional<PixelRect> area = renderer.Draw()) {
+        redraw == Renderer::Redraw::Whole ? window.Present() : window.PresentArea(*area);
+      }
     }
 
     // A late frame is not made up for.
@@ -40,7 +42,7 @@ void RunFrames(Engine& engine) {
   }
 }
 
-void Play(const std::string& data, const std::string& settings) {
+void Play(const std::string& data, const std::string& settings, Renderer::Redraw redraw) {
   DesktopPlatform platform(data.empty() ? DesktopFileSystem::DefaultDataFolder() : FileSystem::Path(data));
   Settings::Load(settings);
   platform.Open(kTitle, kWindowSize);
@@ -48,7 +50,7 @@ void Play(const std::string& data, const std::string& settings) {
 
   Application application;
   application.Start();
-  RunFrames(application.engine());
+  RunFrames(application.engine(), redraw);
 }
 
 }  // namespace
@@ -59,10 +61,16 @@ void Play(const std::string& data, const std::string& settings) {
 int main(int argc, char** argv) {
   std::string data;
   std::string settings;
+  bool fullRedraw = false;
 
   CLI::App flags("Tavik Solitaire: a card game with a home to decorate.", "tavik-solitaire");
   flags.add_option("--data", data, "Where to save (default: $XDG_DATA_HOME/tavik-solitaire)")
       ->type_name("DIR");
   flags.add_option("--settings", settings, "JSON to lay over the shipped settings")->type_name("FILE");
-  return tavik::RunProgram(flags, argc, argv, [&] { tavik::Play(data, settings); });
+  flags.add_flag("--full-redraw", fullRedraw,
+                 "Draw every frame whole, even when nothing changed (to measure)");
+  return tavik::RunProgram(flags, argc, argv, [&] {
+    tavik::Play(data, settings,
+                fullRedraw ? tavik::Renderer::Redraw::Whole : tavik::Renderer::Redraw::Changes);
+  });
 }

@@ -77,10 +77,13 @@ struct GpuBatch {
 };
 
 struct GpuPass {
-  GpuTexture* target = nullptr;  // One made by CreateTarget, or null for the window.
+  GpuTexture* target = nullptr;  // One made by CreateTarget or CreateCanvas, or null for the window.
   PixelSize targetSize;
   PixelRect viewport;
-  std::optional<Pixel> clear;  // Fills the whole target first.
+  std::optional<Pixel> clear;  // Fills the whole target first, or all of `clip`.
+  // Only these pixels of the target are touched, by the clear and by every batch within its own scissor. In
+  // pixels of the target, as a scissor.
+  std::optional<PixelRect> clip;
 };
 
 class Gpu {
@@ -90,11 +93,20 @@ class Gpu {
   virtual std::unique_ptr<GpuTexture> CreateTexture(const Picture& picture) = 0;
   // A transparent texture that can be drawn into, with a stencil of its own.
   virtual std::unique_ptr<GpuTexture> CreateTarget(PixelSize size) = 0;
+  // A target that holds a picture for the window: it is drawn into exactly as the window is, pixel for
+  // pixel, and shown by ShowCanvas. It is not for drawing with.
+  virtual std::unique_ptr<GpuTexture> CreateCanvas(PixelSize size) = 0;
 
   // Draws the batches in order, one draw call each. The stencil starts at zero.
   virtual void Draw(const GpuPass& pass, std::span<const GpuVertex> vertices,
                     std::span<const GpuBatch> batches) = 0;
   virtual Picture ReadPixels(const GpuTexture& target) = 0;
+
+  // Copies `area` of a canvas of the window's size into the window, which is then ready to be presented. In
+  // pixels from the top left.
+  virtual void ShowCanvas(const GpuTexture& canvas, PixelRect area) = 0;
+  // What has been drawn into the window, of `size`, top row first.
+  virtual Picture ReadWindow(PixelSize size) = 0;
 };
 
 }  // namespace tavik

@@ -49,6 +49,15 @@ class Window {
   virtual Gpu& GetGpu() = 0;
   // Shows what has been drawn. It may wait for the display, but the caller cannot count on that.
   virtual void Present() = 0;
+  // The same, when only `area` (in pixels from the top left) differs from the picture shown. A window that
+  // keeps its picture shows that part alone.
+  virtual void PresentArea(PixelRect /*area*/) { Present(); }
+  // Whether what was drawn into the window stays there once shown by PresentArea, so that the next picture
+  // need only be drawn where it differs.
+  virtual bool KeepsPicture() const { return false; }
+  // Whether what the window shows may have been lost since this was last asked: it was exposed, resized or
+  // restored, or its GPU lost what it held. Its next picture is then drawn whole.
+  virtual bool TakePictureLost() = 0;
 };
 
 }  // namespace tavik

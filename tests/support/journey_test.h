@@ -27,6 +27,8 @@ class JourneyTest : public testing::Test, protected TemporaryFolder, protected D
   using Names = std::vector<std::string>;
 
   JourneyTest() : Driver({.data = Folder()}) {}
+  /// In a window of another size.
+  explicit JourneyTest(PixelSize size) : Driver({.data = Folder(), .size = size}) {}
 
   /// Past a first launch's story and tutorial, which only the journeys about them follow.
   void BootToHome() {

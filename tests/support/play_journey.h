@@ -44,6 +44,8 @@ inline std::map<int, WinningLine> ReadWinningLines() {
 /// Plays levels through the driver, by taps on the points that `board` gives.
 class PlayJourney : public JourneyTest {
  protected:
+  using JourneyTest::JourneyTest;
+
   Json Board() { return Do("board"); }
 
   void StartLevel(int level) {

@@ -17,6 +17,13 @@ Batcher::Box Batcher::Box::Around(std::span<const GpuVertex> vertices) {
   return box;
 }
 
+Batcher::Box Batcher::Box::Union(const Box& a, const Box& b) {
+  if (a.Area() <= 0) return b;
+  if (b.Area() <= 0) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 bool Batcher::Box::Overlaps(const Box& other) const {
   return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
 }
@@ -26,6 +33,9 @@ void Batcher::Add(const GpuState& state, std::span<const GpuVertex> triangles) {
   Batch& batch = BatchFor(state, box);
   batch.vertices.insert(batch.vertices.end(), triangles.begin(), triangles.end());
   batch.pieces.push_back(box);
+
+  pieces_.push_back({state, box, static_cast<int>(inOrder_.size()), static_cast<int>(triangles.size())});
+  inOrder_.insert(inOrder_.end(), triangles.begin(), triangles.end());
 }
 
 // Takes the earliest batch that can be reached, which leaves the most room for the pieces that follow.
@@ -55,9 +65,15 @@ int Batcher::Flush(Gpu& gpu, const GpuPass& pass) {
         {batch.state, static_cast<int>(stream_.size()), static_cast<int>(batch.vertices.size())});
     stream_.insert(stream_.end(), batch.vertices.begin(), batch.vertices.end());
   }
-  used_ = 0;
+  Discard();
   gpu.Draw(pass, stream_, calls_);
   return static_cast<int>(calls_.size());
+}
+
+void Batcher::Discard() {
+  used_ = 0;
+  pieces_.clear();
+  inOrder_.clear();
 }
 
 }  // namespace tavik

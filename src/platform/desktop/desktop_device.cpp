@@ -45,11 +45,7 @@ Region ReadRegion() {
   return region;
 }
 
-}  // namespace
-
-DesktopDevice::DesktopDevice() : language_(ReadLanguage()), region_(ReadRegion()) {}
-
-bool DesktopDevice::IsNetworkReachable() const {
+bool AskIsNetworkReachable() {
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return true;  // Only a definite answer counts as being offline.
   const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
@@ -59,6 +55,20 @@ bool DesktopDevice::IsNetworkReachable() const {
     if (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6) return true;
   }
   return false;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice() : language_(ReadLanguage()), region_(ReadRegion()) {}
+
+bool DesktopDevice::IsNetworkReachable() const {
+  constexpr std::chrono::seconds kAnswerKept{1};
+  const Clock::time_point now = Clock::now();
+  if (!reachableAsked_ || now - *reachableAsked_ >= kAnswerKept) {
+    reachableAsked_ = now;
+    reachable_ = AskIsNetworkReachable();
+  }
+  return reachable_;
 }
 
 bool DesktopDevice::Launch(const std::string& url) {

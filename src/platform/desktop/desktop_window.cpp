@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "platform/desktop/area_presenter.h"
 #include "platform/desktop/desktop_keys.h"
 #include "platform/desktop/gl_surface.h"
 
@@ -20,6 +23,7 @@ class DesktopWindow : public Window {
                              size.height / kSmallestFraction);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    areaPresenter = AreaPresenter::For(surface.Handle());
   }
 
   std::optional<WindowEvent> PollEvent() override {
@@ -39,6 +43,16 @@ class DesktopWindow : public Window {
   void SetTextInput(bool enabled) override { enabled ? SDL_StartTextInput() : SDL_StopTextInput(); }
   Gpu& GetGpu() override { return surface.GetGpu(); }
   void Present() override { SDL_GL_SwapWindow(surface.Handle()); }
+
+  // Only the part that changed goes to the display, where it can: on software GL under X, presenting the
+  // whole window costs about as much as drawing it.
+  void PresentArea(PixelRect area) override {
+    if (!areaPresenter) return Present();
+    areaPresenter->Present(area, Size());
+  }
+
+  bool KeepsPicture() const override { return areaPresenter.has_value(); }
+  bool TakePictureLost() override { return std::exchange(pictureLost, false); }
 
  private:
   std::optional<WindowEvent> Translate(const SDL_Event& event) {
@@ -61,6 +75,10 @@ class DesktopWindow : public Window {
         return TranslateKey(event.key);
       case SDL_WINDOWEVENT:
         return TranslateChange(event.window);
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        pictureLost = true;
+        return std::nullopt;
       case SDL_QUIT:
         return WindowEvent{.type = Type::Close};
       default:
@@ -69,6 +87,7 @@ class DesktopWindow : public Window {
   }
 
   std::optional<WindowEvent> TranslateChange(const SDL_WindowEvent& event) {
+    if (LosesPicture(event.event)) pictureLost = true;
     switch (event.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         return WindowEvent{.type = Type::FocusGained};
@@ -95,8 +114,24 @@ class DesktopWindow : public Window {
     return {.type = type, .x = x * density, .y = y * density};
   }
 
+  // What the display may have let go of: the window's pixels, when it shows the window again or anew.
+  static bool LosesPicture(Uint8 change) {
+    switch (change) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   GlSurface surface;
+  std::optional<AreaPresenter> areaPresenter;
   bool minimized = false;
+  bool pictureLost = true;
 };
 
 }  // namespace

@@ -65,6 +65,13 @@ class GlTexture : public GpuTexture {
     return texture ? static_cast<const GlTexture*>(texture)->framebuffer : 0;
   }
 
+  // Whether a pass into it is drawn as into the window, bottom row first. Null stands for the window.
+  static bool IsUpright(const GpuTexture* texture) {
+    return !texture || static_cast<const GlTexture*>(texture)->upright;
+  }
+
+  bool upright = false;  // A canvas for the window.
+
  private:
   PixelSize size;
   GLuint name = 0;
@@ -76,10 +83,28 @@ void SetEnabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
 }
 
-// The window counts its rows from the bottom. Textures are drawn into upside down, and so from the top.
+// The window counts its rows from the bottom, as its canvases do. Other textures are drawn into upside
+// down, and so from the top.
 PixelRect ToGl(PixelRect rect, const GpuPass& pass) {
-  if (!pass.target) rect.y = pass.targetSize.height - rect.y - rect.height;
+  if (GlTexture::IsUpright(pass.target)) rect.y = pass.targetSize.height - rect.y - rect.height;
   return rect;
+}
+
+PixelRect Intersection(PixelRect a, PixelRect b) {
+  const int x = std::max(a.x, b.x);
+  const int y = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  return {x, y, std::max(right - x, 0), std::max(bottom - y, 0)};
+}
+
+void SetScissor(std::optional<PixelRect> scissor, const GpuPass& pass) {
+  if (pass.clip) scissor = scissor ? Intersection(*scissor, *pass.clip) : *pass.clip;
+  SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
+  if (scissor) {
+    const PixelRect rect = ToGl(*scissor, pass);
+    glScissor(rect.x, rect.y, rect.width, rect.height);
+  }
 }
 
 void ApplyStencil(const GpuStencil& stencil) {
@@ -94,7 +119,7 @@ void ApplyStencil(const GpuStencil& stencil) {
 }
 
 void Clear(const GpuPass& pass, std::span<const GpuBatch> batches) {
-  glDisable(GL_SCISSOR_TEST);
+  SetScissor(std::nullopt, pass);
   ApplyStencil({});
 
   GLbitfield buffers = 0;
@@ -129,8 +154,16 @@ class GlGpu : public Gpu {
   std::unique_ptr<GpuTexture> CreateTarget(PixelSize size) override {
     auto target = std::make_unique<GlTexture>(size, nullptr);
     target->MakeTarget();
-    Clear({.clear = Pixel{}}, {});
+    Clear({.targetSize = size, .clear = Pixel{}}, {});
     return target;
+  }
+
+  std::unique_ptr<GpuTexture> CreateCanvas(PixelSize size) override {
+    auto canvas = std::make_unique<GlTexture>(size, nullptr);
+    canvas->upright = true;
+    canvas->MakeTarget();
+    Clear({.targetSize = size, .clear = Pixel{}}, {});
+    return canvas;
   }
 
   void Draw(const GpuPass& pass, std::span<const GpuVertex> vertices,
@@ -150,14 +183,37 @@ class GlGpu : public Gpu {
   }
 
   Picture ReadPixels(const GpuTexture& target) override {
-    Picture picture(target.Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, GlTexture::FramebufferOf(&target));
-    glReadPixels(0, 0, picture.size.width, picture.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    return Read(GlTexture::FramebufferOf(&target), target.Size(), GlTexture::IsUpright(&target));
+  }
+
+  void ShowCanvas(const GpuTexture& canvas, PixelRect area) override {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GlTexture::FramebufferOf(&canvas));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);  // which a blit obeys
+    const int bottom = canvas.Size().height - area.y - area.height;
+    const int top = bottom + area.height;
+    glBlitFramebuffer(area.x, bottom, area.x + area.width, top, area.x, bottom, area.x + area.width, top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+
+  Picture ReadWindow(PixelSize size) override { return Read(0, size, true); }
+
+ private:
+  // The pixels of a framebuffer, top row first. GL gives the bottom row first, which is the top row of a
+  // texture drawn upside down.
+  static Picture Read(GLuint framebuffer, PixelSize size, bool upright) {
+    Picture picture(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (upright) {
+      for (int y = 0; y < size.height / 2; ++y) {
+        Pixel* row = &picture.At(0, y);
+        std::swap_ranges(row, row + size.width, &picture.At(0, size.height - 1 - y));
+      }
+    }
     return picture;
   }
 
- private:
   static void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // GL takes the offset into the bound buffer as a pointer.
@@ -168,10 +224,11 @@ class GlGpu : public Gpu {
   // Sets what differs from the state of the batch before, in the same pass, or all when there is none.
   void Apply(const GpuState& state, const GpuState* previous, const GpuPass& pass) {
     GlProgram& program = programs.try_emplace(state.program, state.program).first->second;
+    const bool upsideDown = !GlTexture::IsUpright(pass.target);
     if (!previous || previous->program != state.program) {
-      program.Use(state, pass.target != nullptr);
+      program.Use(state, upsideDown);
     } else {
-      program.SetUniforms(state, pass.target != nullptr);
+      program.SetUniforms(state, upsideDown);
     }
 
     if (!previous || previous->secondTexture != state.secondTexture) {
@@ -185,13 +242,7 @@ class GlGpu : public Gpu {
 
     if (!previous || previous->blend != state.blend) SetEnabled(GL_BLEND, state.blend);
     if (!previous || previous->stencil != state.stencil) ApplyStencil(state.stencil);
-    if (!previous || previous->scissor != state.scissor) {
-      SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
-      if (state.scissor) {
-        const PixelRect scissor = ToGl(*state.scissor, pass);
-        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-      }
-    }
+    if (!previous || previous->scissor != state.scissor) SetScissor(state.scissor, pass);
   }
 
   GLuint vertexBuffer = 0;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "platform/window.h"
 
@@ -25,10 +26,15 @@ class OffscreenWindow : public Window {
   bool TakesText() const { return takesText; }
   Gpu& GetGpu() override;
   void Present() override {}
+  // Nobody sees it, and what is drawn into it stays: nothing is lost but what its owner says.
+  bool KeepsPicture() const override { return true; }
+  bool TakePictureLost() override { return std::exchange(pictureLost, false); }
+  void LosePicture() { pictureLost = true; }
 
  private:
   PixelSize size;
   bool takesText = false;
+  bool pictureLost = true;
   std::deque<WindowEvent> events;
   std::unique_ptr<GlSurface> surface;
 };
