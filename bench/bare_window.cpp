@@ -4,17 +4,15 @@
 //
 //     xvfb-run -a -s '-screen 0 800x1400x24' tavik-bench-bare-window
 
-#include <SDL2/SDL.h>
-
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "bare_gl_window.h"
+
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 constexpr double kFrameSeconds = 1 / 60.0;
 
 double Uptime() {
@@ -25,13 +23,8 @@ double Uptime() {
 }  // namespace
 
 int main() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                        kHeight, SDL_WINDOW_OPENGL);
-  if (!window || !SDL_GL_CreateContext(window)) return 1;
+  SDL_Window* window = tavik::bench::OpenBareGlWindow("Bare window");
+  if (!window) return 1;
   SDL_GL_SetSwapInterval(1);
 
   double due = Uptime();

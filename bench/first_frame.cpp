@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "app/application.h"
+#include "bare_gl_window.h"
 #include "engine/assets/settings.h"
 #include "engine/render/renderer.h"
 #include "measure.h"
@@ -26,8 +27,6 @@
 namespace tavik::bench {
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 constexpr double kRatioBound = 2;
 
 void Ready() {
@@ -37,13 +36,8 @@ void Ready() {
 }
 
 int BareWindow() {
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                        kHeight, SDL_WINDOW_OPENGL);
-  if (!window || !SDL_GL_CreateContext(window)) return 1;
+  SDL_Window* window = OpenBareGlWindow("bare");
+  if (!window) return 1;
   glClearColor(0.9f, 0.8f, 0.7f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
@@ -56,7 +50,7 @@ int Game(const std::string& data) {
   spdlog::set_level(spdlog::level::err);
   DesktopPlatform platform(data);
   Settings::Load();
-  platform.Open("Tavik Solitaire", {kWidth, kHeight});
+  platform.Open("Tavik Solitaire", {kWindowWidth, kWindowHeight});
   Application application;
   application.Start();
   Renderer renderer(*CurrentPlatform().window);
