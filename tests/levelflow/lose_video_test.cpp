@@ -14,15 +14,21 @@ class LoseVideo : public LevelFlowTest {
     ASSERT_TRUE(WaitUntil([] { return GameManager::instance && GameManager::instance->canTouch; }, 20));
     Wait(1.2);
   }
+
+  /// Plays level 12 and opens its out-of-moves popup. Answers the hand pile's size before the popup.
+  std::size_t OpenTheLosePopup() {
+    PlayLevel(12);
+    const std::size_t hand = GameManager::instance->handCardList.size();
+    Do("popup PopupGameLose");
+    Wait(0.5);
+    return hand;
+  }
 };
 
 TEST_F(LoseVideo, AWatchedVideoDealsSevenMoreHandCardsAndTheLevelGoesOn) {
-  PlayLevel(12);
+  const std::size_t hand = OpenTheLosePopup();
   GameManager& game = *GameManager::instance;
-  const std::size_t hand = game.handCardList.size();
   const int coins = Player().cointCount;
-  Do("popup PopupGameLose");
-  Wait(0.5);
   ASSERT_TRUE(Top<LevelFail>());
   Reports();
 
@@ -38,11 +44,8 @@ TEST_F(LoseVideo, AWatchedVideoDealsSevenMoreHandCardsAndTheLevelGoesOn) {
 
 // The popup goes while its video plays: the level that is still being played gets the cards all the same.
 TEST_F(LoseVideo, AVideoThatEndsAfterThePopupHasGoneStillDealsTheCards) {
-  PlayLevel(12);
+  const std::size_t hand = OpenTheLosePopup();
   GameManager& game = *GameManager::instance;
-  const std::size_t hand = game.handCardList.size();
-  Do("popup PopupGameLose");
-  Wait(0.5);
   TapOn("PopupGameLose/Window/Offers/Video");
   WithdrawTopPopup();
   WatchVideo();
@@ -52,11 +55,8 @@ TEST_F(LoseVideo, AVideoThatEndsAfterThePopupHasGoneStillDealsTheCards) {
 }
 
 TEST_F(LoseVideo, AVideoLeftBeforeItsRewardGivesNothingAndThePopupStays) {
-  PlayLevel(12);
+  const std::size_t hand = OpenTheLosePopup();
   GameManager& game = *GameManager::instance;
-  const std::size_t hand = game.handCardList.size();
-  Do("popup PopupGameLose");
-  Wait(0.5);
 
   TapOn("PopupGameLose/Window/Offers/Video");
   Wait(0.5);
