@@ -24,6 +24,9 @@ class Batcher {
   /// What was added since the last flush, in the order it came, and the vertices that the pieces count in.
   std::span<const Piece> Pieces() const { return pieces_; }
   std::span<const GpuVertex> PieceVertices() const { return inOrder_; }
+  /// Hands those vertices over for `other`, whose are forgotten at the next flush or discard, like the
+  /// pieces.
+  void SwapPieceVertices(std::vector<GpuVertex>& other) { inOrder_.swap(other); }
 
   /// A part of the viewport, in the coordinates of GpuVertex.
   struct Box {

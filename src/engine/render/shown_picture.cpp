@@ -30,7 +30,7 @@ bool ShownPicture::Same(const Piece& shown, std::span<const GpuVertex> shownVert
 // Pairs the pieces of the two pictures in order, allowing for pieces that came or went. A pixel that no
 // unpaired piece covers is drawn by the same pieces in the same order in both, stencil included, and so is
 // the same: the boxes of the unpaired pieces hold every difference.
-Batcher::Box ShownPicture::Take(const Batcher& batcher) {
+Batcher::Box ShownPicture::Take(Batcher& batcher) {
   const std::span<const GpuVertex> added = batcher.PieceVertices();
   taken_.clear();
   for (const Batcher::Piece& piece : batcher.Pieces()) {
@@ -78,7 +78,7 @@ Batcher::Box ShownPicture::Take(const Batcher& batcher) {
   }
 
   std::swap(pieces_, taken_);
-  vertices_.assign(added.begin(), added.end());
+  batcher.SwapPieceVertices(vertices_);
   known_ = true;
   return changed;
 }

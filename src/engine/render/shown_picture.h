@@ -15,8 +15,9 @@ class ShownPicture {
  public:
   /// The part of the view where a picture of the pieces in `batcher` would differ from the one shown, in the
   /// coordinates of GpuVertex: all of it when there is nothing to compare with, and none (an empty box) when
-  /// the two are the same. The new picture is then the one shown.
-  Batcher::Box Take(const Batcher& batcher);
+  /// the two are the same. The new picture is then the one shown: its vertices are taken from the batcher,
+  /// which keeps its batches to draw.
+  Batcher::Box Take(Batcher& batcher);
 
   /// The next picture is taken to differ everywhere.
   void Forget() { known_ = false; }
